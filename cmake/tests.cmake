@@ -1,0 +1,13 @@
+find_package(GTest REQUIRED)
+enable_testing()
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+add_program(mindloft-tests host_common playtest_driver GTest::gmock GTest::gtest_main)
+target_sources(mindloft-tests PRIVATE ${test_sources})
+target_include_directories(mindloft-tests PRIVATE tests)
+target_compile_options(mindloft-tests PRIVATE -O0)
+target_precompile_headers(mindloft-tests PRIVATE ${standard_headers} <gmock/gmock.h> <gtest/gtest.h>)
+add_custom_target(tests DEPENDS mindloft-tests content)
+
+include(GoogleTest)
+gtest_discover_tests(mindloft-tests DISCOVERY_MODE PRE_TEST)
