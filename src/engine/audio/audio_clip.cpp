@@ -1,0 +1,68 @@
+#include "engine/audio/audio_clip.h"
+
+#include <SDL2/SDL_audio.h>
+
+#include <unordered_map>
+
+#include "engine/content/binder.h"
+#include "engine/content/template.h"
+#include "engine/core/per_run.h"
+#include "engine/engine.h"
+
+namespace mindloft {
+
+class AudioClip::File {
+ public:
+  explicit File(std::filesystem::path path) : m_path(std::move(path)) {}
+
+  /// Reads the file on the first call. One that cannot be played is a fault, and silent.
+  const File& Loaded() {
+    if (std::exchange(m_loaded, true)) return *this;
+    SDL_AudioSpec format{};
+    Uint8* bytes = nullptr;
+    Uint32 size = 0;
+    if (SDL_LoadWAV(m_path.c_str(), &format, &bytes, &size)) m_bytes.reset(bytes);
+    if (m_bytes && format.format == AUDIO_S16SYS && format.freq == Engine::AudioRate &&
+        format.channels <= 2) {
+      samples = {reinterpret_cast<const int16_t*>(bytes), size / sizeof(int16_t)};
+      channels = format.channels;
+    } else {
+      Log::Fault(m_path.string() + " is not 16-bit sound at the engine's rate");
+    }
+    return *this;
+  }
+
+  std::span<const int16_t> samples;
+  int channels = 1;
+
+ private:
+  std::filesystem::path m_path;
+  bool m_loaded = false;
+  std::unique_ptr<Uint8, void (*)(Uint8*)> m_bytes{nullptr, SDL_FreeWAV};
+};
+
+AudioClip AudioClip::Load(const std::string& path) {
+  auto [entry, isNew] = PerRun<std::unordered_map<std::string, AudioClip>>().try_emplace(path);
+  if (isNew) {
+    const std::filesystem::path file = Content::Path("audio/" + path + ".wav");
+    if (std::filesystem::exists(file)) entry->second.m_file = std::make_shared<File>(file);
+  }
+  return entry->second;
+}
+
+double AudioClip::Length() const {
+  return static_cast<double>(Samples().size()) / Channels() / Engine::AudioRate;
+}
+
+int AudioClip::Channels() const { return m_file ? m_file->Loaded().channels : 1; }
+
+std::span<const int16_t> AudioClip::Samples() const {
+  return m_file ? m_file->Loaded().samples : std::span<const int16_t>();
+}
+
+void Read(const Data& data, AudioClip& clip, Binder&) {
+  clip = data.IsNull() ? AudioClip() : AudioClip::Effect(data.Text());
+  if (!clip && !data.IsNull()) data.Fail("unknown sound '" + data.Text() + "'");
+}
+
+}  // namespace mindloft

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace mindloft {
+
+class Binder;
+class Data;
+
+/// A packaged sound, read when it is first played and kept for the run. Copies are cheap. As a field it is
+/// the name of an effect, such as `pop`.
+class AudioClip {
+ public:
+  AudioClip() = default;
+  /// The sound at a path such as "BackgroundMusic/1"; empty when there is none.
+  static AudioClip Load(const std::string& path);
+  static AudioClip Effect(const std::string& name) { return Load("SoundFX/" + name); }
+
+  explicit operator bool() const { return m_file != nullptr; }
+  bool operator==(const AudioClip&) const = default;
+
+  /// In seconds; 0 for an empty clip.
+  double Length() const;
+  /// 1 or 2.
+  int Channels() const;
+  /// Interleaved, at `Engine::AudioRate`.
+  std::span<const int16_t> Samples() const;
+
+ private:
+  class File;
+  std::shared_ptr<File> m_file;
+};
+
+void Read(const Data& data, AudioClip& clip, Binder& binder);
+
+}  // namespace mindloft
