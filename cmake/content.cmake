@@ -1,4 +1,5 @@
 # Makes build/content: our own files, what the art packages give, and what is generated.
+set(Python3_ROOT_DIR /usr)  # the system's own, which has numpy
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(packaged ${CMAKE_BINARY_DIR}/content)
 
