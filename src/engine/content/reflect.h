@@ -65,6 +65,10 @@ struct TypeInfo : Members {
   static bool Publish(const TypeInfo& type);
 };
 
+/// A type that templates can write.
+template <class T>
+concept Readable = requires(Data data, T value, Binder binder) { Read(data, value, binder); };
+
 /// Builds the descriptions above; a friend of every class that lists members.
 struct Reflect {
   template <class T>
@@ -122,7 +126,7 @@ struct Reflect {
       info.invoke = [](Object& target, [[maybe_unused]] const void* const* arguments) {
         Call(target, *static_cast<const Values*>(arguments[I])...);
       };
-      if constexpr (sizeof...(I) > 0 && (requires(Data d, Values v, Binder b) { Read(d, v, b); } && ...)) {
+      if constexpr (sizeof...(I) > 0 && (Readable<Values> && ...)) {
         info.bind = [](const Data* arguments, Binder& binder) -> HandlerInfo::BoundCall {
           return [... values = ReadAs<Values>(arguments[I], binder)](Object& target) { Call(target, values...); };
         };
