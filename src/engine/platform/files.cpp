@@ -1,0 +1,85 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace mindloft {
+namespace {
+
+class OpenFile {
+ public:
+  OpenFile(const std::filesystem::path& path, int flags)
+      : m_descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+  ~OpenFile() {
+    if (m_descriptor >= 0) close(m_descriptor);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  std::optional<std::string> ReadAll() const {
+    std::string bytes;
+    char buffer[16384];
+    for (;;) {
+      const ssize_t count = read(m_descriptor, buffer, sizeof buffer);
+      if (count == 0) return bytes;
+      if (count > 0) bytes.append(buffer, count);
+      if (count < 0 && errno != EINTR) return std::nullopt;
+    }
+  }
+
+  bool WriteAll(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t count = write(m_descriptor, bytes.data(), bytes.size());
+      if (count > 0) bytes.remove_prefix(count);
+      if (count < 0 && errno != EINTR) return false;
+    }
+    return true;
+  }
+
+  bool IsOpen() const { return m_descriptor >= 0; }
+  bool Sync() const { return fsync(m_descriptor) == 0; }
+
+ private:
+  int m_descriptor;
+};
+
+}  // namespace
+
+std::optional<std::string> ReadFileWhole(const std::filesystem::path& file) {
+  return OpenFile(file, O_RDONLY).ReadAll();
+}
+
+void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes) {
+  const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+  std::filesystem::create_directories(folder);
+
+  const std::filesystem::path draft = file.string() + ".new";
+  const OpenFile output(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!output.IsOpen() || !output.WriteAll(bytes) || !output.Sync() || rename(draft.c_str(), file.c_str())) {
+    const int reason = errno;
+    unlink(draft.c_str());
+    throw std::system_error(reason, std::generic_category(), "cannot write " + file.string());
+  }
+  // The new name outlasts a power cut only once the folder is on disk too.
+  OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+bool SetAside(const std::filesystem::path& file) {
+  std::error_code error;
+  std::filesystem::path aside = file.string() + ".damaged";
+  for (int number = 2; std::filesystem::exists(aside, error); ++number) {
+    aside = fmt::format("{}.damaged{}", file.string(), number);
+  }
+  std::filesystem::rename(file, aside, error);
+  Log::Warning(fmt::format("{} is damaged and {}", file.string(),
+                           error ? "cannot be set aside: " + error.message() : "was set aside"));
+  return !error;
+}
+
+}  // namespace mindloft
