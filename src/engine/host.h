@@ -34,7 +34,15 @@ struct TextEvent {
 
 using InputEvent = std::variant<TouchEvent, Key, TextEvent>;
 
-enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+enum class DeviceOrientation {
+  Unknown,
+  Portrait,
+  PortraitUpsideDown,
+  LandscapeLeft,
+  LandscapeRight,
+  FaceUp,
+  FaceDown
+};
 
 struct Sensors {
   /// In g, along the screen's axes: (0, -1, 0) upright, (-1, 0, 0) rolled left, (0, 0, -1) face up.

@@ -83,6 +83,11 @@ void Read(const Data& data, Event<Args...>& event, Binder& binder) {
 }
 
 template <class T>
+concept Readable = requires(Data data, T value, Binder binder) {
+  Read(data, value, binder);
+};
+
+template <class T>
 T ReadAs(const Data& data, Binder& binder) {
   T value{};
   Read(data, value, binder);

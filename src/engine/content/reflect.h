@@ -86,7 +86,8 @@ struct Reflect {
   template <class T>
   static void List(Members& members) {
     constexpr std::type_identity<T> own;
-    if constexpr (requires { T::template ListFields<T>(members, own); }) T::template ListFields<T>(members, own);
+    if constexpr (requires { T::template ListFields<T>(members, own); })
+      T::template ListFields<T>(members, own);
     if constexpr (requires { T::template ListHandlers<T>(members, own); }) {
       T::template ListHandlers<T>(members, own);
     }
@@ -128,7 +129,9 @@ struct Reflect {
       };
       if constexpr (sizeof...(I) > 0 && (Readable<Values> && ...)) {
         info.bind = [](const Data* arguments, Binder& binder) -> HandlerInfo::BoundCall {
-          return [... values = ReadAs<Values>(arguments[I], binder)](Object& target) { Call(target, values...); };
+          return [... values = ReadAs<Values>(arguments[I], binder)](Object& target) {
+            Call(target, values...);
+          };
         };
       }
       return info;
@@ -137,8 +140,7 @@ struct Reflect {
 };
 
 template <class T>
-  requires T::isRecord
-void Read(const Data& data, T& record, Binder& binder) {
+requires T::isRecord void Read(const Data& data, T& record, Binder& binder) {
   Members members;
   Reflect::List<T>(members);
   members.ReadRecord(data, &record, binder);
@@ -151,7 +153,7 @@ struct EnumName {
 };
 
 template <class E>
-  requires requires { EnumNames(E{}); }
+requires requires { EnumNames(E{}); }
 void Read(const Data& data, E& value, Binder&) {
   std::vector<std::string_view> expected;
   for (const EnumName<E>& entry : EnumNames(E{})) {
@@ -229,10 +231,9 @@ std::string_view NameOf(E value) {
   static const bool MINDLOFT_JOIN(registered, __LINE__) = ::mindloft::TypeInfo::Publish(Class::StaticType());
 
 /// Lets templates write these enumerators by name. Stands at namespace scope, after the enumeration.
-#define ENUM_NAMES(Type, ...)                                      \
-  inline const auto& EnumNames(Type) {                             \
-    using Enum = Type;                                             \
-    static constexpr ::mindloft::EnumName<Enum> names[] = {        \
-        MINDLOFT_EACH(MINDLOFT_ENUMERATOR, __VA_ARGS__)};          \
-    return names;                                                  \
+#define ENUM_NAMES(Type, ...)                                                                                \
+  inline const auto& EnumNames(Type) {                                                                       \
+    using Enum = Type;                                                                                       \
+    static constexpr ::mindloft::EnumName<Enum> names[] = {MINDLOFT_EACH(MINDLOFT_ENUMERATOR, __VA_ARGS__)}; \
+    return names;                                                                                            \
   }

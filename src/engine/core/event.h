@@ -42,9 +42,8 @@ class Event : public EventBase {
   void Add(Ref<Object> owner, Listener listener) {
     AddCall(owner, [listener = std::move(listener)]([[maybe_unused]] const void* const* arguments) mutable {
       if constexpr (std::is_invocable_v<Listener&, const Args&...>) {
-        [&]<size_t... I>(std::index_sequence<I...>) {
-          listener(*static_cast<const Args*>(arguments[I])...);
-        }(std::index_sequence_for<Args...>{});
+        [&]<size_t... I>(std::index_sequence<I...>) { listener(*static_cast<const Args*>(arguments[I])...); }
+        (std::index_sequence_for<Args...>{});
       } else {
         listener();
       }

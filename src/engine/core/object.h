@@ -48,8 +48,8 @@ class Ref {
   template <std::derived_from<T> U>
   Ref(U& target) : Ref(&target) {}
   template <class U>
-    requires(!std::same_as<U, T> && std::derived_from<U, T>)
-  Ref(const Ref<U>& other) : m_target(other.Get()), m_id(other.Id()) {}
+  requires(!std::same_as<U, T> && std::derived_from<U, T>) Ref(const Ref<U>& other)
+      : m_target(other.Get()), m_id(other.Id()) {}
 
   /// The target, or null. Do not keep the pointer beyond the frame.
   T* Get() const { return m_id.IsAlive() ? m_target : nullptr; }
