@@ -66,9 +66,6 @@ struct TypeInfo : Members {
 };
 
 /// A type that templates can write.
-template <class T>
-concept Readable = requires(Data data, T value, Binder binder) { Read(data, value, binder); };
-
 /// Builds the descriptions above; a friend of every class that lists members.
 struct Reflect {
   template <class T>
