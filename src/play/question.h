@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "app/files/json_record.h"
 
 namespace mindloft {
 
@@ -16,6 +17,7 @@ struct Answer {
   /// The percentage of people who gave it.
   int Ratio = 0;
   std::string Text;
+  JSON_MEMBERS(Ratio, Text)
 };
 
 /// The content behind a level.
@@ -28,12 +30,14 @@ struct Question {
   /// A translation key that is also its own fall-back.
   std::string Text;
   std::vector<Answer> Answers;
+  JSON_MEMBERS(No, Type, Data, Text, Answers)
 };
 
 struct DailyQuestion {
   /// "dd/MM/yyyy"; only the day of the month counts.
   std::string Date;
   int QuestionNo = 0;
+  JSON_MEMBERS(Date, QuestionNo)
 };
 
 /// The question list, as it is packaged and as it is seeded into the data folder.
@@ -43,10 +47,10 @@ struct QuestionPool {
   std::vector<Question> Questions;
   /// The questions that have no place on the road.
   std::vector<Question> OffRoadQuestions;
-
-  /// Nothing when the text is not a pool.
-  static std::optional<QuestionPool> FromJson(const std::string& text);
-  std::string ToJson() const;
+  JSON_MEMBERS(DailyQuestions, Questions, OffRoadQuestions)
 };
+
+/// Where the pool is within the packaged content.
+inline constexpr char PackagedQuestionPool[] = "QuestionPoolFile";
 
 }  // namespace mindloft
