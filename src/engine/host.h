@@ -120,6 +120,8 @@ class Host {
 
   virtual void ScheduleNotification(const LocalNotification& notification) = 0;
   virtual void CancelNotifications() = 0;
+  /// False when the game runs outside of a host activity.
+  virtual bool HasActivity() const { return true; }
   /// Calls a method of the host activity, or of the platform class `className` when that is not empty.
   /// Throws when the platform rejects the call. Answers come back through `Engine::PostMessage`.
   virtual PlatformValue CallPlatform(std::string_view className, std::string_view method,
