@@ -67,6 +67,10 @@ struct LocalNotification {
   std::chrono::seconds delay{0};
   /// Zero for a notification that shows once.
   std::chrono::seconds repeat{0};
+  /// Shown beside the app's own icon, in that colour.
+  std::string smallIcon;
+  Color iconColor;
+  bool silent = false;
 };
 
 /// All that differs between a phone, a desktop and a test. The host drives the `Engine` and pushes input

@@ -30,6 +30,9 @@ class AudioManager : public MonoSingleton<AudioManager> {
   void OnCreate() override { Initialize(); }
 
  private:
+  /// What the game asks of the audio output, for the log.
+  static constexpr int bufferSize = 1024, bufferCount = 1;
+
   Ref<AudioSource> bgmPlayer, sfxPlayer;
   bool isInitialized = false;
   float m_Volume = 1;

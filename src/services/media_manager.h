@@ -5,6 +5,7 @@
 namespace mindloft {
 
 class Camera;
+class Texture;
 
 /// Photographs a copy of a level for sharing.
 class MediaManager : public MonoSingleton<MediaManager> {
@@ -27,12 +28,18 @@ class MediaManager : public MonoSingleton<MediaManager> {
   void ShareToSocialMedia(Ref<Node> canvasGO, Ref<Node> containerGO, Ref<Node> targetLevel);
   /// Shows the copy for as long as a recording lasts, then clears up in the same way.
   void ShareToInstagram(Ref<Node> canvasGO, Ref<Node> containerGO, Ref<Node> targetLevel);
-  /// Turns a fresh copy of a level into a silent picture of itself, which can neither be won nor lost.
+  /// Silences and shrinks a fresh copy of a level, and takes its colliders and its answer panel away.
   void PrepareTargetLevel(Node& targetLevel);
   Routine CRCaptureScreenshot(Ref<Camera> targetCam, bool disableCamAfterSS);
   void StartRecording(Ref<Camera> targetCam);
   void StopRecording() {}
   void InstagramShareCallBack(bool success, const std::string& error);
+
+  /// Blends `watermark` into `background`, its bottom left corner at the given pixel.
+  static void AddWatermark(Texture& background, const Texture& watermark, int startX, int startY);
+  static void AddWatermark2(Texture& background, const Texture& watermark, int startX, int startY) {
+    AddWatermark(background, watermark, startX, startY);
+  }
 
  private:
   Routine C_SharePicture(Ref<Node> canvasGO, Ref<Node> targetLevel);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <functional>
 
 #include "app/mono_singleton.h"
 
@@ -13,6 +13,9 @@ class NotificationManager : public MonoSingleton<NotificationManager> {
            TestFor135Minutes1, TestFor135Minutes3, TestFor135Minutes5)
 
  public:
+  /// Whether a daily challenge is on offer. The game manager provides it for as long as it exists.
+  std::function<bool()> dailyChallangeDone;
+
   /// Cancels all notifications shortly after the launch, and later reports those whose time has passed.
   void Initialize();
   /// On pause: schedules the configured list, if the setting allows.
@@ -24,13 +27,15 @@ class NotificationManager : public MonoSingleton<NotificationManager> {
 
   /// At the next noon.
   void DailyChallangeStartedNotification();
-  /// At the next ten in the evening, unless today's challenge is done.
+  /// At the next ten in the evening, if `dailyChallangeDone` is there and says no.
   void DailyChallangeReminderNotification();
   /// At noon of the next Sunday that is not today.
   void SundayNotification();
   void TestFor135Minutes1();
   void TestFor135Minutes3();
   void TestFor135Minutes5();
+
+  void OnCreate() override;
 };
 
 }  // namespace mindloft

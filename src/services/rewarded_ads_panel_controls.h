@@ -7,7 +7,7 @@
 namespace mindloft {
 
 class Label;
-class WindowToggle;
+class Window;
 
 /// Offers a reward for watching an advertisement.
 class RewardedAdsPanelControls : public BaseControls {
@@ -34,7 +34,7 @@ class RewardedAdsPanelControls : public BaseControls {
   void Dismiss();
 
   Ref<Label> offerText;
-  Ref<WindowToggle> popupPanel;
+  Ref<Window> popupPanel;
   Ref<Node> noThanksButton;
   /// Its parent is the claim button.
   Ref<Label> claimButtonText;

@@ -1,0 +1,173 @@
+#include "engine/video/video_decoder.h"
+
+#include <dlfcn.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include "engine/render/texture.h"
+
+namespace mindloft {
+namespace {
+
+constexpr int64_t MaxPixels = 2048 * 2048;
+
+void Require(bool holds, const char* problem) {
+  if (!holds) throw std::runtime_error(problem);
+}
+
+/// The libraries are large and most runs show no video, so they are loaded on first use, and for good.
+struct Libraries {
+  static void* Load(const char* name) {
+    void* library = dlopen(name, RTLD_LAZY);
+    Require(library, "the video libraries are not installed");
+    return library;
+  }
+  static void* Find(void* library, const char* name) {
+    void* function = dlsym(library, name);
+    Require(function, "the video libraries lack a function");
+    return function;
+  }
+
+  // The first also finds the functions of the libraries that it needs itself.
+  void* format = Load("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR));
+  void* scale = Load("libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR));
+
+#define IMPORT(library, name) \
+  decltype(&::name) name = reinterpret_cast<decltype(&::name)>(Find(library, #name))
+  IMPORT(format, av_log_set_level);
+  IMPORT(format, av_find_input_format);
+  IMPORT(format, avformat_open_input);
+  IMPORT(format, avformat_close_input);
+  IMPORT(format, av_find_best_stream);
+  IMPORT(format, av_read_frame);
+  IMPORT(format, av_seek_frame);
+  IMPORT(format, av_packet_alloc);
+  IMPORT(format, av_packet_unref);
+  IMPORT(format, av_packet_free);
+  IMPORT(format, av_frame_alloc);
+  IMPORT(format, av_frame_get_buffer);
+  IMPORT(format, av_frame_free);
+  IMPORT(format, avcodec_alloc_context3);
+  IMPORT(format, avcodec_parameters_to_context);
+  IMPORT(format, avcodec_open2);
+  IMPORT(format, avcodec_send_packet);
+  IMPORT(format, avcodec_receive_frame);
+  IMPORT(format, avcodec_flush_buffers);
+  IMPORT(format, avcodec_free_context);
+  IMPORT(scale, sws_getCachedContext);
+  IMPORT(scale, sws_scale);
+  IMPORT(scale, sws_freeContext);
+#undef IMPORT
+};
+
+const Libraries& Av() {
+  static const Libraries libraries;
+  return libraries;
+}
+
+}  // namespace
+
+struct VideoDecoder::Stream {
+  const Libraries& av = Av();
+  AVFormatContext* file = nullptr;
+  AVCodecContext* codec = nullptr;
+  SwsContext* converter = nullptr;
+  AVPacket* packet = av.av_packet_alloc();
+  /// The picture that is due next, and the converter's output, whose rows it wants padded.
+  AVFrame *next = av.av_frame_alloc(), *converted = av.av_frame_alloc();
+  int index = -1;
+  bool hasNext = false;
+  /// Seconds on the file's clock: the first picture's, and when `next` or else the end is due.
+  double startTime = 0, dueTime = 0;
+
+  ~Stream() {
+    av.av_frame_free(&converted);
+    av.av_frame_free(&next);
+    av.av_packet_free(&packet);
+    av.sws_freeContext(converter);
+    av.avcodec_free_context(&codec);
+    av.avformat_close_input(&file);
+  }
+
+  void Open(const std::filesystem::path& path) {
+    av.av_log_set_level(AV_LOG_QUIET);
+    const std::string url = "file:" + path.string();
+    Require(av.avformat_open_input(&file, url.c_str(), av.av_find_input_format("mp4"), nullptr) == 0,
+            "no MP4 file");
+    const AVCodec* decoder = nullptr;
+    index = av.av_find_best_stream(file, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    Require(index >= 0, "no video track of a known kind");
+    codec = av.avcodec_alloc_context3(decoder);
+    av.avcodec_parameters_to_context(codec, file->streams[index]->codecpar);
+    codec->max_pixels = MaxPixels;
+    Require(av.avcodec_open2(codec, decoder, nullptr) == 0, "the decoder refuses the track");
+
+    ReadNext();
+    Require(hasNext, "no picture");
+    startTime = dueTime;
+    converted->format = AV_PIX_FMT_RGBA;
+    converted->width = next->width;
+    converted->height = next->height;
+    Require(av.av_frame_get_buffer(converted, 0) == 0, "no room for the picture");
+  }
+
+  /// A damaged file ends at the damage.
+  void ReadNext() {
+    const double tick = av_q2d(file->streams[index]->time_base);
+    dueTime += next->pkt_duration * tick;
+    int status;
+    while ((status = av.avcodec_receive_frame(codec, next)) == AVERROR(EAGAIN)) {
+      const bool atEnd = av.av_read_frame(file, packet) < 0;
+      if (atEnd || packet->stream_index == index) av.avcodec_send_packet(codec, atEnd ? nullptr : packet);
+      av.av_packet_unref(packet);
+    }
+    hasNext = status == 0;
+    if (hasNext) dueTime = next->best_effort_timestamp * tick;
+  }
+
+  void CopyNextTo(Texture& texture) {
+    const int width = converted->width, height = converted->height;
+    converter = av.sws_getCachedContext(converter, next->width, next->height,
+                                        static_cast<AVPixelFormat>(next->format), width, height,
+                                        AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!converter) return;
+    av.sws_scale(converter, next->data, next->linesize, 0, next->height, converted->data,
+                 converted->linesize);
+    const std::span<Pixel> pixels = texture.EditPixels();
+    for (int row = 0; row < height; ++row) {
+      const auto* line = reinterpret_cast<const Pixel*>(converted->data[0] + row * converted->linesize[0]);
+      std::copy_n(line, width, &pixels[(height - 1 - row) * width]);
+    }
+  }
+};
+
+VideoDecoder::VideoDecoder(const std::filesystem::path& file) : m_stream(std::make_unique<Stream>()) {
+  m_stream->Open(file);
+  m_width = m_stream->converted->width;
+  m_height = m_stream->converted->height;
+}
+
+VideoDecoder::~VideoDecoder() = default;
+
+bool VideoDecoder::ShowAt(double seconds, Texture& texture) {
+  // A clip too dense to keep up with plays slowly, rather than holding up the game.
+  constexpr int maxPicturesAtOnce = 4;
+  const double now = m_stream->startTime + seconds;
+  for (int i = 0; i < maxPicturesAtOnce && m_stream->hasNext && m_stream->dueTime <= now; ++i) {
+    m_stream->CopyNextTo(texture);
+    m_stream->ReadNext();
+  }
+  return m_stream->hasNext || now < m_stream->dueTime;
+}
+
+void VideoDecoder::Rewind() {
+  Av().av_seek_frame(m_stream->file, m_stream->index, 0, AVSEEK_FLAG_BACKWARD);
+  Av().avcodec_flush_buffers(m_stream->codec);
+  m_stream->ReadNext();
+}
+
+}  // namespace mindloft
