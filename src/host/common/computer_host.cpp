@@ -1,0 +1,85 @@
+#include "host/common/computer_host.h"
+
+#include <fmt/core.h>
+
+#include <sstream>
+#include <utility>
+
+#include "engine/platform/files.h"
+#include "host/stand_in/publisher_stand_in.h"
+
+namespace mindloft {
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r");
+  return first == text.npos ? "" : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+}  // namespace
+
+std::filesystem::path ComputerHost::PackagedContent() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+}
+
+ComputerHost::ComputerHost(std::filesystem::path contentFolder, std::filesystem::path dataFolder)
+    : m_contentFolder(std::move(contentFolder)), m_dataFolder(std::move(dataFolder)) {
+  std::filesystem::create_directories(m_dataFolder);
+  ReadSettings(m_contentFolder / "settings.conf");
+  ReadSettings(m_dataFolder / "settings.conf");
+}
+
+ComputerHost::~ComputerHost() = default;
+
+/// Lines are "key = value"; those that begin with '#' are comments.
+void ComputerHost::ReadSettings(const std::filesystem::path& file) {
+  std::istringstream lines(ReadFileWhole(file).value_or(""));
+  for (std::string line; std::getline(lines, line);) {
+    const size_t equals = line.find('=');
+    if (equals == line.npos || Trimmed(line).starts_with('#')) continue;
+    SetSetting(Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1)));
+  }
+}
+
+void ComputerHost::Launch(std::string firstScene) {
+  Shutdown();
+  m_wantsToQuit = m_inBackground = false;
+  m_publisher = std::make_unique<PublisherStandIn>();
+  m_engine = std::make_unique<Engine>(*this, std::move(firstScene));
+}
+
+void ComputerHost::Shutdown() {
+  // The game may still call the platform while it ends, so the pointer is cleared last.
+  delete m_engine.get();
+  static_cast<void>(m_engine.release());
+}
+
+Engine& ComputerHost::Running() {
+  if (!m_engine) throw std::logic_error("the game has not been launched");
+  return *m_engine;
+}
+
+void ComputerHost::SetInBackground(bool inBackground) {
+  if (std::exchange(m_inBackground, inBackground) == inBackground) return;
+  if (inBackground) Running().SetFocused(false);
+  Running().SetPaused(inBackground);
+  if (!inBackground) Running().SetFocused(true);
+}
+
+std::string ComputerHost::Setting(std::string_view key) const {
+  const auto found = m_settings.find(key);
+  return found == m_settings.end() ? "" : found->second;
+}
+
+PlatformValue ComputerHost::CallPlatform(std::string_view className, std::string_view method,
+                                         const std::vector<PlatformValue>& arguments) {
+  return m_publisher->Call(Running(), className, method, arguments);
+}
+
+void PrintLog(LogLevel level, std::string_view line) {
+  constexpr std::string_view names[] = {"info", "warning", "error", "FAULT"};
+  const std::string text = fmt::format("{}: {}\n", names[static_cast<int>(level)], line);
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+}  // namespace mindloft

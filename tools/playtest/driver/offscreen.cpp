@@ -1,0 +1,71 @@
+#include "playtest/driver/offscreen.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "host/common/gl_window.h"
+
+namespace mindloft {
+
+bool AcquireOffscreenGraphics() {
+  static const bool acquired = [] {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && OpenGlWindow("", 16, 16, SDL_WINDOW_HIDDEN);
+  }();
+  return acquired;
+}
+
+Color Screenshot::At(int x, int y) const {
+  const uint8_t* pixel = &pixels.at((static_cast<size_t>(y) * width + x) * 4);
+  return Color::Hex(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+}
+
+void Screenshot::Save(const std::filesystem::path& file) const {
+  std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width,
+                                                            height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  if (!saved) throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
+}
+
+OffscreenTarget::OffscreenTarget(int width, int height) : m_width(width), m_height(height) {
+  if (!AcquireOffscreenGraphics()) throw std::runtime_error(std::string("no graphics: ") + SDL_GetError());
+  glGenFramebuffers(1, &m_framebuffer);
+  glGenRenderbuffers(2, m_buffers);
+  Bind();
+  const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+  };
+  attach(m_buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  attach(m_buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+}
+
+OffscreenTarget::~OffscreenTarget() {
+  glDeleteFramebuffers(1, &m_framebuffer);
+  glDeleteRenderbuffers(2, m_buffers);
+}
+
+Viewport OffscreenTarget::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+  return {0, 0, m_width, m_height};
+}
+
+Screenshot OffscreenTarget::Read() const {
+  const size_t rowBytes = static_cast<size_t>(m_width) * 4;
+  Screenshot shot{m_width, m_height, std::vector<uint8_t>(rowBytes * m_height)};
+  Bind();
+  glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
+  const auto row = [&](int y) { return shot.pixels.begin() + y * rowBytes; };
+  for (int y = 0; y < m_height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(m_height - 1 - y));
+  for (size_t alpha = 3; alpha < shot.pixels.size(); alpha += 4) shot.pixels[alpha] = 255;
+  return shot;
+}
+
+}  // namespace mindloft
