@@ -43,14 +43,15 @@ class Texture : public Object {
   /// Row after row, from the bottom.
   std::span<const Pixel> Pixels() const { return m_pixels; }
   /// The same, for writing. Ask again for each change.
-  std::span<Pixel> EditPixels();
-  /// Grows with every change.
-  unsigned Revision() const { return m_revision; }
+  std::span<Pixel> EditPixels() { return EditRows(0, m_height); }
+  std::span<Pixel> EditRows(int first, int count);
 
  private:
+  friend class SpriteCache;
   int m_width, m_height;
   std::vector<Pixel> m_pixels;
-  unsigned m_revision = 1;
+  /// The rows that have changed since the texture was last drawn.
+  int m_changedBegin = 0, m_changedEnd = 0;
 };
 
 /// What a camera draws into in place of the screen, and a `RawImage` can show.

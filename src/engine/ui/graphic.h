@@ -10,7 +10,6 @@
 namespace mindloft {
 
 class RenderTexture;
-struct GlyphPage;
 
 struct UiVertex {
   /// In the local space of the graphic's node.
@@ -23,15 +22,15 @@ struct UiVertex {
 /// Gathers the triangles of one graphic. They show their vertices' colours, times the sprite in use.
 class MeshBuffer {
  public:
-  /// The triangles from `firstIndex` on, and what they show: at most one of the three sources.
+  /// The triangles from `firstIndex` on, and what they show: a sprite, a render texture or neither.
   struct Section {
     size_t firstIndex = 0;
     Sprite sprite;
     Vec2 spriteSize{0};
     const RenderTexture* renderTexture = nullptr;
-    const GlyphPage* glyphs = nullptr;
   };
 
+  MeshBuffer() { Clear(); }
   void Clear();
   /// What is added from now on shows `sprite`, or plain colour if that is empty. `size` is about how large
   /// the whole sprite appears, in local units, and decides how finely it is drawn.
@@ -56,7 +55,7 @@ class MeshBuffer {
  private:
   std::vector<UiVertex> m_vertices;
   std::vector<int> m_indices;
-  std::vector<Section> m_sections{1};
+  std::vector<Section> m_sections;
 };
 
 /// Something flat that is drawn: by the canvas above it, or else by the cameras that see its node's layer.

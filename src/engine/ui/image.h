@@ -30,7 +30,7 @@ class Image : public Graphic {
   /// Fills from the right, from the top, or counter-clockwise.
   bool fillReversed = false;
 
-  /// Of a box's corners; half its shorter side or more makes a pill or a disc.
+  /// Of the corners, of a sprite too; half its shorter side or more makes a pill or a disc.
   float radius = 0;
   /// The width of a line just inside a box's edge.
   float border = 0;

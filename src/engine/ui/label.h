@@ -50,7 +50,7 @@ class Label : public Graphic {
   /// The width of a line round the letters, in local units.
   float outline = 0;
   Color outlineColor{0, 0, 0, 1};
-  /// Characters are drawn in the order given, from the left, or with this flag from the right.
+  /// Text is always given in display order. With this flag a paragraph's first line is its right end.
   bool rightToLeft = false;
 
   const std::string& Text() const { return text; }

@@ -1,0 +1,200 @@
+// Decides what is drawn in which order: cameras by depth, then the overlay canvases.
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <unordered_map>
+
+#include "engine/frame_steps.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/render/sprite_cache.h"
+#include "engine/scene/scene.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/ui/canvas.h"
+
+namespace mindloft {
+namespace {
+
+/// What cameras may show, in the order of the tree.
+struct WorldContents {
+  std::vector<Camera*> cameras;
+  std::vector<Graphic*> graphics;
+
+  void Gather(const Node& node, bool inCanvas) {
+    inCanvas = inCanvas || std::ranges::any_of(node.Components(), [](const auto& component) {
+                 return &component->Type() == &Canvas::StaticType();
+               });
+    for (const auto& component : node.Components()) {
+      if (!component->IsEnabled()) continue;
+      if (&component->Type() == &Camera::StaticType()) {
+        cameras.push_back(static_cast<Camera*>(component.get()));
+      } else if (auto* graphic = inCanvas ? nullptr : dynamic_cast<Graphic*>(component.get())) {
+        graphics.push_back(graphic);
+      }
+    }
+    for (const auto& child : node.ChildList()) {
+      if (child->IsActiveSelf()) Gather(*child, inCanvas);
+    }
+  }
+};
+
+/// Owns everything on the GPU. It exists only once something has been drawn.
+class Renderer {
+ public:
+  void DrawScreen(Viewport viewport) {
+    const Vec2 screen = Host::Current().ScreenSize(), pixels(viewport.width, viewport.height);
+    Begin(pixels.y / screen.y);
+
+    m_overlay.Restart();
+    Painter painter = PainterFor(m_overlay, pixels);
+    painter.viewProjection = glm::ortho(0.f, screen.x, 0.f, screen.y);
+    painter.viewProjection[2].z = 0;
+    for (const Ref<Canvas>& canvas : m_canvases) {
+      if (IsOverlay(*canvas)) painter.PaintCanvas(*canvas);
+    }
+    if (!m_overlay.clear) {
+      // No overlay hides the cameras.
+      m_screen.Restart(Color{0, 0, 0, 1});
+      for (const Camera* camera : m_world.cameras) {
+        if (camera->targetTexture) continue;
+        PaintCamera(*camera, m_screen, pixels);
+        m_gpu.Draw(m_screen, viewport);
+        m_screen.Restart();
+      }
+      m_overlay.clear = m_screen.clear;
+    }
+    m_gpu.Draw(m_overlay, viewport);
+  }
+
+  void DrawNow(const Camera& camera) {
+    Begin(1);
+    DrawInto(*camera.targetTexture, {&camera});
+  }
+
+  const GpuTarget* Find(const RenderTexture& texture) const {
+    const auto found = m_targets.find(&texture);
+    return found != m_targets.end() && found->second.source ? found->second.gpu.get() : nullptr;
+  }
+
+ private:
+  struct Target {
+    Ref<const RenderTexture> source;
+    std::unique_ptr<GpuTarget> gpu;
+    bool fresh = false, busy = false;
+  };
+
+  static bool IsOverlay(const Canvas& canvas) { return canvas.Root().mode != CanvasMode::World && !canvas.ViewCamera(); }
+
+  void Begin(float resolution) {
+    m_resolution = resolution;
+    PerRun<GlyphAtlas>().Trim();
+    m_sprites.Sweep();
+    std::erase_if(m_targets, [](const auto& entry) { return !entry.second.source; });
+    for (auto& [texture, target] : m_targets) target.fresh = false;
+    m_canvases = Canvas::InDrawingOrder();
+    m_world = {};
+    m_world.Gather(Scene::Top(), false);
+    std::ranges::stable_sort(m_world.cameras, {}, &Camera::depth);
+  }
+
+  Painter PainterFor(DrawList& list, Vec2 pixels) {
+    return {list, pixels, m_sprites, [this](const RenderTexture& texture) { return Show(texture); }};
+  }
+
+  /// A render texture's cameras draw only when something shows it.
+  unsigned Show(const RenderTexture& texture) {
+    const Target& target = m_targets[&texture];
+    std::vector<const Camera*> cameras;
+    for (const Camera* camera : m_world.cameras) {
+      if (camera->targetTexture.get() == &texture) cameras.push_back(camera);
+    }
+    if (!target.fresh && !cameras.empty()) DrawInto(texture, cameras);
+    return target.gpu && !target.busy ? target.gpu->Colors().Id() : 0;
+  }
+
+  void DrawInto(const RenderTexture& texture, const std::vector<const Camera*>& cameras) {
+    const Vec2 pixels = glm::clamp(glm::round(texture.size * m_resolution), 1.f, 4096.f);
+    Target& target = m_targets[&texture];
+    if (!target.gpu || Vec2(target.gpu->Area().width, target.gpu->Area().height) != pixels) {
+      target = {texture, std::make_unique<GpuTarget>(pixels.x, pixels.y)};
+    }
+    target.fresh = target.busy = true;
+    DrawList list{Color{0, 0, 0, 0}};
+    for (const Camera* camera : cameras) {
+      PaintCamera(*camera, list, pixels);
+      m_gpu.Draw(list, *target.gpu);
+      list.Restart();
+    }
+    target.busy = false;
+  }
+
+  void PaintCamera(const Camera& camera, DrawList& list, Vec2 pixels) {
+    struct Item {
+      int order;
+      float nearness;
+      Graphic* graphic;
+      const Canvas* canvas;
+    };
+    const Mat4 view = camera.ViewMatrix();
+    const auto nearness = [&](const Node& node) { return -(view * node.WorldMatrix()[3]).z; };
+    std::vector<Item> items;
+    for (Graphic* graphic : m_world.graphics) {
+      const Node& node = graphic->Owner();
+      if (camera.cullingMask.Has(node.Layer())) items.push_back({graphic->sortingOrder, nearness(node), graphic});
+    }
+    for (const Ref<Canvas>& canvas : m_canvases) {
+      const Canvas& root = canvas->Root();
+      const bool seen = root.mode == CanvasMode::World ? camera.cullingMask.Has(root.Owner().Layer())
+                                                       : root.ViewCamera().Get() == &camera;
+      if (seen) items.push_back({canvas->sortingOrder, nearness(root.Owner()), nullptr, canvas.Get()});
+    }
+    std::ranges::stable_sort(items, {}, [](const Item& item) { return std::pair(item.order, item.nearness); });
+
+    if (camera.background.a > 0) list.clear = camera.background;
+    Painter painter = PainterFor(list, pixels);
+    painter.viewProjection = camera.ProjectionMatrix() * view;
+    for (const Item& item : items) {
+      if (item.graphic) {
+        painter.PaintGraphic(*item.graphic);
+      } else {
+        painter.PaintCanvas(*item.canvas);
+      }
+    }
+  }
+
+  Gpu m_gpu;
+  SpriteCache m_sprites;
+  std::unordered_map<const RenderTexture*, Target> m_targets;
+  DrawList m_overlay, m_screen;
+
+  // These hold for one drawing.
+  WorldContents m_world;
+  std::vector<Ref<Canvas>> m_canvases;
+  /// Drawn pixels per pixel of the game.
+  float m_resolution = 1;
+};
+
+/// Null when the host has no graphics.
+Renderer* AcquireRenderer() { return Host::Current().AcquireGraphics() ? &PerRun<Renderer>() : nullptr; }
+
+}  // namespace
+
+void FrameSteps::Draw(Viewport viewport) {
+  if (viewport.width <= 0 || viewport.height <= 0) return;
+  if (Renderer* renderer = AcquireRenderer()) renderer->DrawScreen(viewport);
+}
+
+void Camera::Render() {
+  Renderer* renderer = targetTexture ? AcquireRenderer() : nullptr;
+  if (!renderer) return;
+  FrameSteps::LayOut();
+  renderer->DrawNow(*this);
+}
+
+std::shared_ptr<Texture> RenderTexture::ReadBack() const {
+  const Renderer* renderer = AcquireRenderer();
+  const GpuTarget* target = renderer ? renderer->Find(*this) : nullptr;
+  return target ? target->Read() : std::make_shared<Texture>(size.x, size.y);
+}
+
+}  // namespace mindloft

@@ -1,0 +1,108 @@
+#include "engine/render/sprite.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <fstream>
+#include <pugixml.hpp>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/content/binder.h"
+#include "engine/content/template.h"
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/render/picture.h"
+#include "engine/render/surface.h"
+#include "engine/render/texture.h"
+
+namespace mindloft {
+namespace {
+
+struct Pictures {
+  std::unordered_map<std::string, std::shared_ptr<Picture>> byName;
+};
+
+/// Empty when there is no such picture. A name cannot lead out of its folder.
+std::filesystem::path FileOf(const std::string& name) {
+  if (name.find("..") != std::string::npos) return {};
+  const std::string stem = (name.find('/') == std::string::npos ? "pictures/" : "art/") + name;
+  for (const char* extension : {".svg", ".png"}) {
+    std::filesystem::path file = Content::Path(stem + extension);
+    if (std::error_code error; std::filesystem::is_regular_file(file, error)) return file;
+  }
+  return {};
+}
+
+}  // namespace
+
+void Picture::Open() {
+  if (std::exchange(m_opened, true)) return;
+  const std::filesystem::path file = FileOf(m_name);
+  std::ostringstream stream;
+  stream << std::ifstream(file, std::ios::binary).rdbuf();
+  std::string bytes = std::move(stream).str();
+
+  if (file.extension() == ".png") {
+    m_bitmap = Texture::Decode(bytes);
+    if (m_bitmap) m_size = {m_bitmap->Width(), m_bitmap->Height()};
+  } else if (pugi::xml_document document; document.load_string(bytes.c_str())) {
+    const pugi::xml_node root = document.child("svg");
+    const Vec2 size(root.attribute("width").as_float(), root.attribute("height").as_float());
+    if (size.x > 0 && size.y > 0 && root.attribute("viewBox")) {
+      m_size = size;
+      m_rootEnd = bytes.find('>', bytes.find("<svg"));
+      m_drawing = std::move(bytes);
+    }
+  }
+  if (!m_bitmap && m_drawing.empty()) Log::Fault(fmt::format("the picture '{}' is missing or damaged", m_name));
+}
+
+Vec2 Picture::Size() {
+  Open();
+  return m_size;
+}
+
+const std::shared_ptr<Texture>& Picture::Bitmap() {
+  Open();
+  return m_bitmap;
+}
+
+std::shared_ptr<Texture> Picture::Rasterise(int pixels) {
+  Open();
+  if (m_drawing.empty()) return nullptr;
+  // The reader lets later attributes win. Whole pixels on both sides keep pictures that abut free of seams.
+  const Vec2 size = glm::max(glm::round(m_size * (pixels / std::max(m_size.x, m_size.y))), 1.f);
+  std::string sized = m_drawing;
+  sized.insert(m_rootEnd, fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.x, size.y));
+  SDL_RWops* stream = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
+  SDL_Surface* decoded = IMG_LoadSVG_RW(stream);
+  SDL_RWclose(stream);
+  return TextureFromSurface(decoded);
+}
+
+Sprite::Sprite(const std::string& name) {
+  if (name.empty()) return;
+  std::shared_ptr<Picture>& known = PerRun<Pictures>().byName[name];
+  if (!known) known = std::make_shared<Picture>(name);
+  m_picture = known;
+}
+
+bool Sprite::Exists(const std::string& name) { return !FileOf(name).empty(); }
+
+std::string Sprite::Name() const { return m_picture ? m_picture->Name() : std::string(); }
+
+Vec2 Sprite::Size() const {
+  if (m_picture) return m_picture->Size();
+  return m_texture ? Vec2(m_texture->Width(), m_texture->Height()) : Vec2(0);
+}
+
+void Read(const Data& data, Sprite& sprite, Binder& binder) {
+  sprite = data.IsNull() ? Sprite() : Sprite(data.Text());
+  if (sprite && binder.IsChecking() && !Sprite::Exists(data.Text())) {
+    data.Fail(fmt::format("unknown picture '{}'; expected a name from the picture set, or folder/name from art",
+                          data.Text()));
+  }
+}
+
+}  // namespace mindloft

@@ -1,0 +1,86 @@
+#include "engine/render/sprite_cache.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/render/picture.h"
+
+namespace mindloft {
+namespace {
+
+constexpr int MaxPixels = 4096;
+constexpr long KeptFrames = 600;
+
+/// Small pictures get extra pixels, which keeps them sharp between the screen's.
+int IdealPixels(int drawn) { return std::min({drawn * 3 / 2, std::max(drawn, 240), MaxPixels}); }
+
+std::unique_ptr<GpuTexture> CopyOf(const Texture& texture) {
+  auto copy = std::make_unique<GpuTexture>(texture.Width(), texture.Height());
+  copy->Write(0, texture.Pixels());
+  return copy;
+}
+
+}  // namespace
+
+const GpuTexture* SpriteCache::Get(const Sprite& sprite, Vec2 drawn, Vec2 atRest) {
+  if (sprite.m_texture) return GetUpload(*sprite.m_texture);
+  Picture& picture = *sprite.m_picture;
+  if (picture.Bitmap()) return GetUpload(*picture.Bitmap());
+  const Vec2 own = picture.Size();
+  const auto longerSide = [own](Vec2 size) {
+    const float pixels = std::max(size.x / own.x, size.y / own.y) * std::max(own.x, own.y);
+    return pixels > 4 ? static_cast<int>(std::min<float>(pixels + 0.5f, MaxPixels)) : 4;
+  };
+  return GetDrawing(picture, longerSide(drawn), longerSide(atRest));
+}
+
+const GpuTexture* SpriteCache::GetDrawing(Picture& picture, int drawn, int atRest) {
+  Drawing& drawing = m_drawings[&picture];
+  if (const long frame = Time::FrameCount(); drawing.frame != frame) {
+    drawing.earlierSizes.swap(drawing.sizes);
+    drawing.sizes.clear();
+    if (drawing.frame != frame - 1) drawing.earlierSizes.clear();
+    drawing.frame = frame;
+  }
+  if (!std::ranges::count(drawing.sizes, drawn)) drawing.sizes.push_back(drawn);
+  const bool changing = !drawing.earlierSizes.empty() && !std::ranges::count(drawing.earlierSizes, drawn);
+
+  // While the size changes nearly any copy will do; a steady size gets one that suits it.
+  const int ideal = IdealPixels(drawn);
+  auto found = drawing.copies.lower_bound(ideal * 7 / 8);
+  if (changing && found == drawing.copies.end()) found = drawing.copies.lower_bound(drawn * 2 / 3);
+  if (found == drawing.copies.end() || (!changing && found->first > drawn * 9 / 4)) {
+    const int pixels = changing ? IdealPixels(drawn <= atRest ? atRest : drawn * 4 / 3) : ideal;
+    const std::shared_ptr<Texture> raster = picture.Rasterise(pixels);
+    if (!raster) return nullptr;
+    found = drawing.copies.emplace(pixels, Copy{CopyOf(*raster)}).first;
+  }
+  found->second.lastFrame = drawing.frame;
+  return found->second.texture.get();
+}
+
+const GpuTexture* SpriteCache::GetUpload(Texture& texture) {
+  Upload& upload = m_uploads[&texture];
+  const size_t begin = std::exchange(texture.m_changedBegin, 0), end = std::exchange(texture.m_changedEnd, 0);
+  if (!upload.source) {
+    upload = {texture, {CopyOf(texture)}};
+  } else if (begin < end) {
+    const size_t width = texture.Width();
+    upload.copy.texture->Write(static_cast<int>(begin), texture.Pixels().subspan(begin * width, (end - begin) * width));
+  }
+  upload.copy.lastFrame = Time::FrameCount();
+  return upload.copy.texture.get();
+}
+
+void SpriteCache::Sweep() {
+  const long oldest = Time::FrameCount() - KeptFrames;
+  std::erase_if(m_uploads, [oldest](const auto& entry) {
+    return !entry.second.source || entry.second.copy.lastFrame < oldest;
+  });
+  std::erase_if(m_drawings, [oldest](const auto& entry) { return entry.second.frame < oldest; });
+  for (auto& [picture, drawing] : m_drawings) {
+    std::erase_if(drawing.copies, [oldest](const auto& entry) { return entry.second.lastFrame < oldest; });
+  }
+}
+
+}  // namespace mindloft

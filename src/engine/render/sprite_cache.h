@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/gpu.h"
+#include "engine/render/sprite.h"
+
+namespace mindloft {
+
+/// Keeps sprites on the GPU while they are in use, each drawing at about the sizes at which it is shown.
+class SpriteCache {
+ public:
+  /// `drawn` is the sprite's size in pixels now, and `atRest` what it would be if no node were scaled: the
+  /// size that a growing sprite is probably heading for. Null for a picture that cannot be read.
+  const GpuTexture* Get(const Sprite& sprite, Vec2 drawn, Vec2 atRest);
+  /// Frees what is gone or has not been drawn for a while.
+  void Sweep();
+
+ private:
+  struct Copy {
+    std::unique_ptr<GpuTexture> texture;
+    long lastFrame = 0;
+  };
+  struct Drawing {
+    /// By the pixels along the longer side.
+    std::map<int, Copy> copies;
+    /// The sizes asked for in `frame` and in the one before it, which tell whether a size is changing.
+    std::vector<int> sizes, earlierSizes;
+    long frame = 0;
+  };
+  struct Upload {
+    Ref<Texture> source;
+    Copy copy;
+  };
+
+  const GpuTexture* GetDrawing(Picture& picture, int drawn, int atRest);
+  const GpuTexture* GetUpload(Texture& texture);
+
+  std::unordered_map<const Picture*, Drawing> m_drawings;
+  std::unordered_map<const Texture*, Upload> m_uploads;
+};
+
+}  // namespace mindloft
