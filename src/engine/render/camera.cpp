@@ -30,7 +30,8 @@ Ref<Camera> Camera::Main() {
 Vec2 Camera::PixelSize() const { return targetTexture ? targetTexture->size : Host::Current().ScreenSize(); }
 
 Vec2 Camera::ViewSize(float distance) const {
-  const float height = 2 * (orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2));
+  const float height =
+      2 * (orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2));
   return {height * Aspect(), height};
 }
 

@@ -45,7 +45,8 @@ void main() {
 
 GLuint Link(const std::string& features) {
   const GLuint program = glCreateProgram();
-  for (const auto& [kind, body] : {std::pair{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, FragmentShader}}) {
+  for (const auto& [kind, body] :
+       {std::pair{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, FragmentShader}}) {
     const GLuint shader = glCreateShader(kind);
     const char* sources[] = {"#version 300 es\n", features.c_str(), body};
     glShaderSource(shader, 3, sources, nullptr);
@@ -96,7 +97,10 @@ void Apply(const DrawState& state, Viewport viewport) {
   Switch(GL_STENCIL_TEST, state.clip.stencilDepth >= 0);
   if (state.clip.stencilDepth < 0) return;
   glStencilFunc(GL_EQUAL, state.clip.stencilDepth, 0xFF);
-  glStencilOp(GL_KEEP, GL_KEEP, colors ? GL_KEEP : state.output == DrawState::Output::EnterStencil ? GL_INCR : GL_DECR);
+  glStencilOp(GL_KEEP, GL_KEEP,
+              colors                                            ? GL_KEEP
+              : state.output == DrawState::Output::EnterStencil ? GL_INCR
+                                                                : GL_DECR);
 }
 
 /// Leaves the context as a host expects to find it.
@@ -174,7 +178,8 @@ std::shared_ptr<Texture> GpuTarget::Read() const {
   glReadPixels(0, 0, m_area.width, m_area.height, GL_RGBA, GL_UNSIGNED_BYTE, texture->EditPixels().data());
   for (Pixel& pixel : texture->EditPixels()) {
     if (pixel.a == 0 || pixel.a == 255) continue;
-    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+      *channel = std::min(*channel * 255 / pixel.a, 255);
   }
   return texture;
 }
@@ -188,7 +193,8 @@ Gpu::Gpu() {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
   const auto attribute = [](GLuint index, int size, GLenum type, size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(GpuVertex),
+                          reinterpret_cast<void*>(offset));
   };
   attribute(0, 4, GL_FLOAT, offsetof(GpuVertex, position));
   attribute(1, 2, GL_FLOAT, offsetof(GpuVertex, uv));
@@ -204,11 +210,12 @@ Gpu::~Gpu() {
 }
 
 void Gpu::UseProgram(const DrawState& state, Viewport viewport) {
-  const int textured = state.texture != 0, shaped = state.clip.shape.has_value(), cutout = WritesStencil(state);
+  const int textured = state.texture != 0, shaped = state.clip.shape.has_value(),
+            cutout = WritesStencil(state);
   Program& program = m_programs[textured | shaped << 1 | cutout << 2];
   if (!program.id) {
-    program.id =
-        Link(fmt::format("#define TEXTURED {}\n#define SHAPED {}\n#define CUTOUT {}\n", textured, shaped, cutout));
+    program.id = Link(
+        fmt::format("#define TEXTURED {}\n#define SHAPED {}\n#define CUTOUT {}\n", textured, shaped, cutout));
     program.box = glGetUniformLocation(program.id, "box");
     program.corner = glGetUniformLocation(program.id, "corner");
   }
@@ -242,7 +249,8 @@ void Gpu::Draw(const DrawList& list, Viewport viewport) {
   glBindVertexArray(m_vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.indices).size_bytes(), list.indices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.indices).size_bytes(), list.indices.data(),
+               GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);

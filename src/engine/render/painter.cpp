@@ -99,7 +99,8 @@ void Painter::PaintChildren(const Node& node, const Canvas& canvas, const Region
 std::optional<RoundedBox> Painter::BoxOf(const Node& node, const Graphic* shape) const {
   const Mat4 transform = viewProjection * node.WorldMatrix();
   const auto* image = dynamic_cast<const Image*>(shape);
-  const bool isBox = !shape || (image && image->fill == FillMethod::None && (!image->sprite || image->radius > 0));
+  const bool isBox =
+      !shape || (image && image->fill == FillMethod::None && (!image->sprite || image->radius > 0));
   if (!isBox || !IsUpright(transform)) return {};
   const Rect bounds = PixelBounds(transform, image ? image->DrawnRect() : node.LocalRect());
   const float radius = image ? image->radius * PixelScale(transform) : 0;
@@ -107,7 +108,8 @@ std::optional<RoundedBox> Painter::BoxOf(const Node& node, const Graphic* shape)
                     std::min({radius, bounds.Size().x / 2, bounds.Size().y / 2})};
 }
 
-void Painter::PaintMasked(const Node& node, Graphic* shape, const Canvas& canvas, const Region& region, float opacity) {
+void Painter::PaintMasked(const Node& node, Graphic* shape, const Canvas& canvas, const Region& region,
+                          float opacity) {
   const Clip& outer = region.clip;
   Region inner{outer, outer};
   // A box needs no stencil, unless the one rounded shape that a clip holds is still needed for an outer mask.
@@ -142,7 +144,8 @@ void Painter::WriteStencil(const Node& node, Graphic* shape, const Clip& clip, D
   } else {
     m_mesh.AddRect(node.LocalRect(), {});
   }
-  Emit(transform, {.clip = {.scissor = clip.scissor, .stencilDepth = clip.stencilDepth}, .output = output}, 1);
+  Emit(transform, {.clip = {.scissor = clip.scissor, .stencilDepth = clip.stencilDepth}, .output = output},
+       1);
 }
 
 void Painter::Paint(Graphic& graphic, const Clip& clip, float opacity) {
@@ -172,7 +175,8 @@ void Painter::Emit(const Mat4& transform, DrawState state, float opacity) {
   }
   const Rect bounds = PixelBounds(transform, local);
   Clip& clip = state.clip;
-  if (maxAlpha < Invisible || !Overlaps(bounds, clip.scissor) || clip.scissor.min.x == clip.scissor.max.x) return;
+  if (maxAlpha < Invisible || !Overlaps(bounds, clip.scissor) || clip.scissor.min.x == clip.scissor.max.x)
+    return;
   if (clip.shape && !clip.hole && !TouchesCorners(bounds, *clip.shape)) clip.shape.reset();
 
   const bool solid = minAlpha >= 1 && !clip.shape && state.output == DrawState::Output::Blend &&
@@ -186,7 +190,8 @@ void Painter::Emit(const Mat4& transform, DrawState state, float opacity) {
 
   const size_t firstVertex = m_list.vertices.size();
   for (const UiVertex& vertex : vertices) {
-    m_list.vertices.push_back({transform * Vec4(vertex.position, 1), vertex.uv, Premultiplied(vertex.color, opacity)});
+    m_list.vertices.push_back(
+        {transform * Vec4(vertex.position, 1), vertex.uv, Premultiplied(vertex.color, opacity)});
   }
   for (size_t i = 0; i < sections.size(); ++i) {
     const MeshBuffer::Section& section = sections[i];
@@ -200,7 +205,8 @@ void Painter::Emit(const Mat4& transform, DrawState state, float opacity) {
       opaque = false;
     } else if (section.sprite) {
       const Vec2 size = glm::abs(section.spriteSize);
-      const GpuTexture* texture = m_sprites.Get(section.sprite, size / m_mesh.pixelSize, size * m_canvasScale);
+      const GpuTexture* texture =
+          m_sprites.Get(section.sprite, size / m_mesh.pixelSize, size * m_canvasScale);
       if (!texture) continue;
       own.texture = texture->Id();
       opaque = solid && texture->IsOpaque();
@@ -210,7 +216,9 @@ void Painter::Emit(const Mat4& transform, DrawState state, float opacity) {
   }
 }
 
-Vec2 Painter::ToPixels(Vec4 clipPosition) const { return (Vec2(clipPosition) / clipPosition.w + 1.f) * 0.5f * m_pixels; }
+Vec2 Painter::ToPixels(Vec4 clipPosition) const {
+  return (Vec2(clipPosition) / clipPosition.w + 1.f) * 0.5f * m_pixels;
+}
 
 Rect Painter::PixelBounds(const Mat4& transform, Rect local) const {
   Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
@@ -224,7 +232,8 @@ Rect Painter::PixelBounds(const Mat4& transform, Rect local) const {
 }
 
 float Painter::PixelScale(const Mat4& transform) const {
-  const float longest = std::max(glm::length(Vec2(transform[0]) * m_pixels), glm::length(Vec2(transform[1]) * m_pixels));
+  const float longest =
+      std::max(glm::length(Vec2(transform[0]) * m_pixels), glm::length(Vec2(transform[1]) * m_pixels));
   return transform[3].w > 0 ? longest / 2 / transform[3].w : 0;
 }
 

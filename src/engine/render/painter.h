@@ -41,7 +41,8 @@ class Painter {
 
   void PaintNode(const Node& node, const Canvas& canvas, const Region& region, float opacity);
   void PaintChildren(const Node& node, const Canvas& canvas, const Region& region, float opacity);
-  void PaintMasked(const Node& node, Graphic* shape, const Canvas& canvas, const Region& region, float opacity);
+  void PaintMasked(const Node& node, Graphic* shape, const Canvas& canvas, const Region& region,
+                   float opacity);
   /// The mask's shape as a box in pixels, if it is one.
   std::optional<RoundedBox> BoxOf(const Node& node, const Graphic* shape) const;
   void Paint(Graphic& graphic, const Clip& clip, float opacity);

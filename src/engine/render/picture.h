@@ -9,7 +9,8 @@ namespace mindloft {
 
 class Texture;
 
-/// The packaged file behind every sprite of one name. A missing or damaged file is one fault, and shows nothing.
+/// The packaged file behind every sprite of one name. A missing or damaged file is one fault, and shows
+/// nothing.
 class Picture {
  public:
   explicit Picture(std::string name) : m_name(std::move(name)) {}

@@ -83,7 +83,9 @@ class Renderer {
     bool fresh = false, busy = false;
   };
 
-  static bool IsOverlay(const Canvas& canvas) { return canvas.Root().mode != CanvasMode::World && !canvas.ViewCamera(); }
+  static bool IsOverlay(const Canvas& canvas) {
+    return canvas.Root().mode != CanvasMode::World && !canvas.ViewCamera();
+  }
 
   void Begin(float resolution) {
     m_resolution = resolution;
@@ -140,7 +142,8 @@ class Renderer {
     std::vector<Item> items;
     for (Graphic* graphic : m_world.graphics) {
       const Node& node = graphic->Owner();
-      if (camera.cullingMask.Has(node.Layer())) items.push_back({graphic->sortingOrder, nearness(node), graphic});
+      if (camera.cullingMask.Has(node.Layer()))
+        items.push_back({graphic->sortingOrder, nearness(node), graphic});
     }
     for (const Ref<Canvas>& canvas : m_canvases) {
       const Canvas& root = canvas->Root();
@@ -148,7 +151,8 @@ class Renderer {
                                                        : root.ViewCamera().Get() == &camera;
       if (seen) items.push_back({canvas->sortingOrder, nearness(root.Owner()), nullptr, canvas.Get()});
     }
-    std::ranges::stable_sort(items, {}, [](const Item& item) { return std::pair(item.order, item.nearness); });
+    std::ranges::stable_sort(items, {},
+                             [](const Item& item) { return std::pair(item.order, item.nearness); });
 
     if (camera.background.a > 0) list.clear = camera.background;
     Painter painter = PainterFor(list, pixels);

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/content/binder.h"
 #include "engine/content/template.h"
@@ -55,7 +56,8 @@ void Picture::Open() {
       m_drawing = std::move(bytes);
     }
   }
-  if (!m_bitmap && m_drawing.empty()) Log::Fault(fmt::format("the picture '{}' is missing or damaged", m_name));
+  if (!m_bitmap && m_drawing.empty())
+    Log::Fault(fmt::format("the picture '{}' is missing or damaged", m_name));
 }
 
 Vec2 Picture::Size() {
@@ -74,7 +76,8 @@ std::shared_ptr<Texture> Picture::Rasterise(int pixels) {
   // The reader lets later attributes win. Whole pixels on both sides keep pictures that abut free of seams.
   const Vec2 size = glm::max(glm::round(m_size * (pixels / std::max(m_size.x, m_size.y))), 1.f);
   std::string sized = m_drawing;
-  sized.insert(m_rootEnd, fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.x, size.y));
+  sized.insert(m_rootEnd,
+               fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.x, size.y));
   SDL_RWops* stream = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
   SDL_Surface* decoded = IMG_LoadSVG_RW(stream);
   SDL_RWclose(stream);
@@ -100,8 +103,8 @@ Vec2 Sprite::Size() const {
 void Read(const Data& data, Sprite& sprite, Binder& binder) {
   sprite = data.IsNull() ? Sprite() : Sprite(data.Text());
   if (sprite && binder.IsChecking() && !Sprite::Exists(data.Text())) {
-    data.Fail(fmt::format("unknown picture '{}'; expected a name from the picture set, or folder/name from art",
-                          data.Text()));
+    data.Fail(fmt::format(
+        "unknown picture '{}'; expected a name from the picture set, or folder/name from art", data.Text()));
   }
 }
 

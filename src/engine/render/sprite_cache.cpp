@@ -1,6 +1,7 @@
 #include "engine/render/sprite_cache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/render/picture.h"
@@ -66,7 +67,8 @@ const GpuTexture* SpriteCache::GetUpload(Texture& texture) {
     upload = {texture, {CopyOf(texture)}};
   } else if (begin < end) {
     const size_t width = texture.Width();
-    upload.copy.texture->Write(static_cast<int>(begin), texture.Pixels().subspan(begin * width, (end - begin) * width));
+    upload.copy.texture->Write(static_cast<int>(begin),
+                               texture.Pixels().subspan(begin * width, (end - begin) * width));
   }
   upload.copy.lastFrame = Time::FrameCount();
   return upload.copy.texture.get();

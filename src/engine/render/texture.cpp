@@ -35,7 +35,9 @@ std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* decoded) {
 }
 
 Pixel Pixel::From(Color color) {
-  const auto byte = [](float value) { return static_cast<uint8_t>(value > 0 ? std::min(value, 1.f) * 255 + 0.5f : 0); };
+  const auto byte = [](float value) {
+    return static_cast<uint8_t>(value > 0 ? std::min(value, 1.f) * 255 + 0.5f : 0);
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -67,7 +69,8 @@ std::string Texture::EncodePng() const {
   SDL_RWops stream{};
   stream.hidden.unknown.data1 = &bytes;
   stream.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
     return count;
   };
   if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) throw std::runtime_error(SDL_GetError());

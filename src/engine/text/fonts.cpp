@@ -21,8 +21,12 @@ struct FontFile {
 };
 
 constexpr FontFile Files[] = {
-    {"fredoka-latin-600-normal.woff", 0}, {"wqy-microhei.ttc", 0x2100, 0.036f}, {"NotoSans-Bold.ttf", 0},
-    {"NotoSansHebrew-Bold.ttf", 0x0590},  {"NotoSansArabic-Bold.ttf", 0x0600},  {"NotoSansThai-Bold.ttf", 0x0E00},
+    {"fredoka-latin-600-normal.woff", 0},
+    {"wqy-microhei.ttc", 0x2100, 0.036f},
+    {"NotoSans-Bold.ttf", 0},
+    {"NotoSansHebrew-Bold.ttf", 0x0590},
+    {"NotoSansArabic-Bold.ttf", 0x0600},
+    {"NotoSansThai-Bold.ttf", 0x0E00},
 };
 constexpr size_t ThaiFile = 5;
 constexpr std::string_view ThaiKey = "Fonts/ianVCD";
@@ -47,12 +51,14 @@ bool Font::Has(char32_t character) const { return FT_Get_Char_Index(m_face, char
 
 std::vector<ShapedGlyph> Font::Shape(std::u32string_view characters) const {
   hb_buffer_t* buffer = hb_buffer_create();
-  hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(characters.data()), static_cast<int>(characters.size()), 0, -1);
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(characters.data()),
+                      static_cast<int>(characters.size()), 0, -1);
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
   hb_buffer_set_language(buffer, hb_language_from_string("und", -1));
   hb_buffer_guess_segment_properties(buffer);
   // Without ligatures every letter can have its own colour.
-  const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
+                                 HB_FEATURE_GLOBAL_END};
   hb_shape(m_shaper, buffer, &noLigatures, 1);
 
   unsigned count = 0;
@@ -75,7 +81,8 @@ GlyphBitmap Font::Rasterise(unsigned glyph, int em, float outline) const {
   if (m_boldness > 0) FT_Outline_Embolden(&m_face->glyph->outline, std::lround(m_boldness * em * 64));
   if (FT_Get_Glyph(m_face->glyph, &image) != 0) return {};
   if (FT_Stroker stroker = nullptr; outline > 0 && FT_Stroker_New(image->library, &stroker) == 0) {
-    FT_Stroker_Set(stroker, std::lround(outline * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(stroker, std::lround(outline * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                   0);
     FT_Glyph_StrokeBorder(&image, stroker, false, true);
     FT_Stroker_Done(stroker);
   }
@@ -105,7 +112,8 @@ Fonts::~Fonts() {
 }
 
 const Font& Fonts::Open(size_t index) {
-  if (!m_fonts[index]) m_fonts[index] = std::make_unique<Font>(m_library, Files[index].name, Files[index].boldness);
+  if (!m_fonts[index])
+    m_fonts[index] = std::make_unique<Font>(m_library, Files[index].name, Files[index].boldness);
   return *m_fonts[index];
 }
 

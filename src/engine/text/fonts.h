@@ -35,7 +35,8 @@ struct GlyphBitmap {
 /// One font file of the content.
 class Font {
  public:
-  /// `boldness`, in ems, thickens a font that is lighter than the others. Throws when the file cannot be read.
+  /// `boldness`, in ems, thickens a font that is lighter than the others. Throws when the file cannot be
+  /// read.
   Font(FT_LibraryRec_* library, const std::string& fileName, float boldness);
   ~Font();
   Font(const Font&) = delete;

@@ -1,6 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/texture.h"
 #include "engine/text/fonts.h"

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 
+#include "engine/content/binder.h"
 #include "engine/core/per_run.h"
-#include "engine/content/settings.h"
+#include "engine/scene/scene.h"
 
 namespace mindloft {
 namespace {
 
-constexpr std::u32string_view NeverFirst = U"，。、！？：；）》」』】”’…—％,.!?:;)]%", NeverLast = U"（《「『【“‘([";
+constexpr std::u32string_view NeverFirst = U"，。、！？：；）》」』】”’…—％,.!?:;)]%",
+                              NeverLast = U"（《「『【“‘([";
 
 bool IsIdeographic(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF); }
 bool IsSpace(char32_t c) { return c == ' ' || c == 0x3000 || c == 0x200B; }
@@ -37,6 +38,16 @@ char32_t NextCharacter(std::string_view text, size_t& byte) {
   return character;
 }
 
+/// Reads a colour as a template would.
+std::optional<Color> ParseColor(std::string_view text) {
+  try {
+    Binder binder(Scene::Top(), Scene::Top(), false);
+    return ReadAs<Color>(Data::Parse("color", "a colour tag").WithText(std::string(text)), binder);
+  } catch (const ContentError&) {
+    return {};
+  }
+}
+
 /// Applies the colour tag at the start of `text` and returns its length; 0 when there is none.
 size_t ReadTag(std::string_view text, std::vector<Color>& colors) {
   constexpr std::string_view Open = "<color=", Close = "</color>";
@@ -53,8 +64,8 @@ size_t ReadTag(std::string_view text, std::vector<Color>& colors) {
 }
 
 /// Breaks the glyphs from `begin` up to `end`, none of which is a line feed.
-void BreakParagraph(const std::vector<TextGlyph>& glyphs, size_t begin, size_t end, float maxWidth, bool fromRight,
-                    TextLayout& layout) {
+void BreakParagraph(const std::vector<TextGlyph>& glyphs, size_t begin, size_t end, float maxWidth,
+                    bool fromRight, TextLayout& layout) {
   do {
     // `cut` is the boundary between this line and the rest.
     const size_t start = fromRight ? end : begin, last = fromRight ? begin : end;
@@ -111,7 +122,8 @@ std::vector<TextGlyph> ShapeText(std::string_view text, std::string_view fontKey
       glyphs.insert(glyphs.end(), sources.begin() + begin, sources.begin() + end);
       continue;
     }
-    for (const ShapedGlyph& shaped : font->Shape(std::u32string_view(characters).substr(begin, end - begin))) {
+    for (const ShapedGlyph& shaped :
+         font->Shape(std::u32string_view(characters).substr(begin, end - begin))) {
       TextGlyph glyph = sources[begin + shaped.character];
       static_cast<ShapedGlyph&>(glyph) = shaped;
       if (!glyphs.empty() && glyphs.back().byte == glyph.byte) glyph.startsWord = false;

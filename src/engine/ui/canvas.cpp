@@ -37,7 +37,8 @@ REGISTER(Mask)
 
 std::vector<Ref<Canvas>> Canvas::InDrawingOrder() {
   std::vector<Ref<Canvas>> canvases = PerRun<RunningCanvases>().list;
-  std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas->SortsByItself() || !IsShown(*canvas); });
+  std::erase_if(canvases,
+                [](const Ref<Canvas>& canvas) { return !canvas->SortsByItself() || !IsShown(*canvas); });
   std::ranges::sort(canvases, {}, [](const Ref<Canvas>& canvas) {
     const Ref<Camera> camera = canvas->ViewCamera();
     return std::tuple(camera ? camera->depth : INFINITY, canvas->sortingOrder, TreePath(canvas->Owner()));
@@ -62,7 +63,8 @@ Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
   const Ray ray = view->ScreenRay(screen);
   const Vec3 normal = Owner().Rotation() * Vec3(0, 0, 1);
   const float approach = glm::dot(ray.direction, normal);
-  return std::abs(approach) < 1e-6f ? ray.origin : ray.At(glm::dot(Owner().Position() - ray.origin, normal) / approach);
+  return std::abs(approach) < 1e-6f ? ray.origin
+                                    : ray.At(glm::dot(Owner().Position() - ray.origin, normal) / approach);
 }
 
 Vec2 Canvas::WorldToScreen(Vec3 world) const {

@@ -11,8 +11,8 @@ namespace {
 constexpr float Pi = std::numbers::pi_v<float>;
 constexpr Color LipShade{0.8f, 0.79f, 0.83f, 1};
 
-/// Builds a rounded box from rings of vertices. A ring runs counter-clockwise from the right end of the bottom
-/// edge, and edges are made smooth by fading between two rings a pixel apart.
+/// Builds a rounded box from rings of vertices. A ring runs counter-clockwise from the right end of the
+/// bottom edge, and edges are made smooth by fading between two rings a pixel apart.
 class BoxBuilder {
  public:
   BoxBuilder(MeshBuffer& mesh, Rect rect, float radius)
@@ -139,7 +139,8 @@ void AddCut(MeshBuffer& mesh, const MeshBuffer& whole, Vec2 point, std::initiali
       kept.clear();
       for (size_t i = 0; i < polygon.size(); ++i) {
         const UiVertex &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
-        const float from = glm::dot(Vec2(a.position) - point, normal), to = glm::dot(Vec2(b.position) - point, normal);
+        const float from = glm::dot(Vec2(a.position) - point, normal),
+                    to = glm::dot(Vec2(b.position) - point, normal);
         if (from >= 0) kept.push_back(a);
         if ((from >= 0) == (to >= 0)) continue;
         const float t = from / (from - to);
@@ -149,7 +150,8 @@ void AddCut(MeshBuffer& mesh, const MeshBuffer& whole, Vec2 point, std::initiali
     }
     const int start = mesh.VertexCount();
     for (const UiVertex& vertex : polygon) {
-      if (const int added = mesh.AddVertex(vertex); added >= start + 2) mesh.AddTriangle(start, added - 1, added);
+      if (const int added = mesh.AddVertex(vertex); added >= start + 2)
+        mesh.AddTriangle(start, added - 1, added);
     }
   }
 }

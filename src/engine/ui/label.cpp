@@ -56,7 +56,8 @@ const TextLayout& Label::Fitted() const {
     cache.layout = BreakLines(cache.glyphs, wrap ? width : INFINITY, rightToLeft);
     // The space above the first line and below the last may stick out.
     const float height = HeightInEms(cache.layout, lineSpacing) - (LineHeight - 1);
-    const bool fits = !cache.layout.splitsAWord && cache.layout.width <= width && height * size <= Limit(room.y);
+    const bool fits =
+        !cache.layout.splitsAWord && cache.layout.width <= width && height * size <= Limit(room.y);
     if (fits || size <= smallest) return cache.layout;
   }
 }
@@ -84,7 +85,9 @@ std::vector<LabelLine> Label::Lines() const {
   std::vector<LabelLine> lines;
   for (const TextLayout::Line& line : layout.lines) {
     const float width = line.width * size, left = room.min.x + (room.Size().x - width) * across;
-    const size_t start = line.begin == 0 ? 0 : line.begin < glyphs.size() ? glyphs[line.begin].byte : text.size();
+    const size_t start = line.begin == 0              ? 0
+                         : line.begin < glyphs.size() ? glyphs[line.begin].byte
+                                                      : text.size();
     lines.push_back({start, {{left, top - LineHeight * size}, {left + width, top}}});
     top -= LineHeight * lineSpacing * size;
   }
