@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/mono_singleton.h"
-#include "app/profile/user_profile.h"
+#include "app/user_profile.h"
 #include "engine/localization/phrase.h"
 #include "engine/render/sprite.h"
 
