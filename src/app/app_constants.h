@@ -175,6 +175,9 @@ struct Configured {
 
 // Outward links.
 inline constexpr Configured AppInstagramUrl{"AppInstagramUrl"};
+inline constexpr Configured MakerHost{"MakerHost"};
+inline constexpr Configured StoreHost{"StoreHost"};
+inline constexpr Configured BundleIdentifier{"BundleIdentifier"};
 inline constexpr Configured TermsInfoUrl{"TermsInfoUrl"};
 inline constexpr Configured PrivacyInfoUrl{"PrivacyInfoUrl"};
 inline constexpr Configured PlayStoreMindloft{"PlayStoreMindloft"};

@@ -70,6 +70,7 @@ void SettingsManager::OnStart() {
 }
 
 void SettingsManager::OpenSettingPanel() {
+  mapButton->SetActive(IsPlaying());
   settingsPanel->SetActive(true);
   if (const Ref<OriginAdsRect> ads = OriginAdsRect::Instance()) ads->ShowAds();
   if (IsPlaying()) AdsManager::Instance().HideBanner();

@@ -13,7 +13,7 @@ class Label;
 class SettingsManager : public MonoSingleton<SettingsManager> {
   COMPONENT(SettingsManager, MonoSingleton<SettingsManager>)
   FIELDS(musicButton, musicOn, musicOff, soundFXButton, soundOn, soundOff, vibrateButton, vibrateOn,
-         vibrateOff, languageText, settingsPanel, instagramRewardButton, followUs50BrainPoint,
+         vibrateOff, languageText, settingsPanel, mapButton, instagramRewardButton, followUs50BrainPoint,
          share50BrainPoint, crossPromoMapButton, PrivacyObj, Email, btn_moreGame)
   HANDLERS(OpenSettingPanel, CloseSettingPanel, ToggleMusic, ToggleSound, ToggleVibrate, Share, FollowUs,
            RateUs, Privacy, ContactUs, OpenOtherGames, ShowAdConsetPanel, LoginFacebook)
@@ -60,6 +60,8 @@ class SettingsManager : public MonoSingleton<SettingsManager> {
   Sprite musicOn, musicOff, soundOn, soundOff, vibrateOn, vibrateOff;
   Ref<Label> languageText;
   Ref<Node> settingsPanel;
+  /// Leaves the level, so it shows only while one is played.
+  Ref<Node> mapButton;
   /// Each shows until its reward has been given.
   Ref<Node> instagramRewardButton, followUs50BrainPoint, share50BrainPoint;
   Ref<Node> crossPromoMapButton, PrivacyObj, Email;

@@ -65,23 +65,14 @@ float CameraScrollControl::Limited(float y) const {
 }
 
 void CameraScrollControl::SetCameraPosition(Vec3 position, bool isCheckNewBg) {
-  m_glide.Cancel();
+  m_glide.Kill();
   SetY(m_targetY = Limited(position.y));
   if (isCheckNewBg) CheckToAddBg();
 }
 
 void CameraScrollControl::TweenCameraToPosition(float y) {
-  m_glide.Cancel();
-  m_glide = Run(Glide(Limited(y)));
-}
-
-Routine CameraScrollControl::Glide(float y) {
-  const float from = m_targetY;
-  for (float t = 0; t < 1; t += Time::Delta() / GlideSeconds) {
-    m_targetY = Lerp(from, y, t * (2 - t));
-    co_await NextFrame();
-  }
-  m_targetY = y;
+  m_glide.Kill();
+  m_glide = Animate(this).Value(m_targetY, Limited(y), GlideSeconds, [this](float on) { m_targetY = on; });
 }
 
 void CameraScrollControl::OnUpdate() {
@@ -109,7 +100,7 @@ void CameraScrollControl::Inputs() {
 void CameraScrollControl::StartTouch(const Finger& finger) {
   m_finger = finger.id;
   m_speed = 0;
-  m_glide.Cancel();
+  m_glide.Kill();
 }
 
 void CameraScrollControl::MoveInputs(const Finger& finger) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animation.h"
 #include "meta/map/map_button_click_manager.h"
 
 namespace mindloft {
@@ -52,7 +53,6 @@ class CameraScrollControl : public Component {
   float Y() const { return Owner().Position().y; }
   void SetY(float y);
   float Limited(float y) const;
-  Routine Glide(float y);
 
   void Inputs();
   void StartTouch(const Finger& finger);
@@ -81,7 +81,7 @@ class CameraScrollControl : public Component {
   float m_speed = 0;
   /// Real seconds at the last tap.
   double touchTime = 0;
-  RoutineHandle m_glide;
+  Animation m_glide;
 };
 
 }  // namespace mindloft

@@ -1,7 +1,6 @@
 #include "meta/map/map_road_controls.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "app/profile_manager.h"
 #include "engine/render/sprite_renderer.h"
@@ -20,7 +19,7 @@ constexpr float FirstPageY = 5;
 constexpr float PageMargin = 0.75f;
 /// Nearer to the camera than the buttons, so that it takes the tap.
 constexpr float MarkerZ = -2;
-constexpr float WalkSeconds = 1, BobHeight = 1, EffectSeconds = 2;
+constexpr float WalkSeconds = 1, HopHeight = 2, EffectSeconds = 2;
 
 struct LoadedMarker {
   Ref<MapPointerControl> marker;
@@ -29,9 +28,6 @@ struct LoadedMarker {
 const UserProfile& User() { return ProfileManager::Instance().User(); }
 
 Vec3 MarkerPlace(Vec3 button) { return {button.x, button.y + MapRoadControls::jumpValue, MarkerZ}; }
-
-/// Rises smoothly from 0 to 1 as `t` does, and falls back as `t` goes on to 2.
-float Swing(double t) { return static_cast<float>(0.5 - 0.5 * std::cos(t * std::numbers::pi)); }
 
 }  // namespace
 
@@ -93,7 +89,7 @@ void MapRoadControls::InitBg() {
   cameraScrollControl->SetEnabled(true);
   cameraScrollControl->SetDefaultPosition(button);
   character->Owner().SetPosition(MarkerPlace(button));
-  m_motion = Run(CharacterIdleMove());
+  CharacterIdleMove();
   topObject->Owner().SetPosition(Vec3(0, topObjYPos, button.z));
 }
 
@@ -197,40 +193,27 @@ void MapRoadControls::MoveCharacterToNextPosition(bool levelStartMove, bool play
     m_buttonsEnabled = false;
     AudioManager::Instance().PlaySFX(characterMoveClip, false);
   }
-  m_motion.Cancel();
-  m_motion = Run(Walk(button, playFirstTime));
-}
-
-Routine MapRoadControls::Walk(Ref<NumberButtonControls> button, bool playFirstTime) {
-  const bool wasUnlocked = button->IsPassed();
-  const Vec3 from = character->Owner().Position(), to = MarkerPlace(button->Owner().Position());
-  for (float t = 0; t < 1; t += Time::Delta() / WalkSeconds) {
-    const Vec3 hop(0, 2 * BobHeight * Swing(2 * t), 0);
-    character->Owner().SetPosition(Lerp(from, to, Swing(t)) + hop);
-    co_await NextFrame();
-  }
-  character->Owner().SetPosition(to);
-  MoveandUnlockLevel(*button);
-  const bool onLatest = User().LevelIndex == User().OpenedLevel;
-  if (playFirstTime ? !wasUnlocked : onLatest && wasUnlocked) PassedLevelAnim(currentLevelNo);
-  UnlockLatesetLevel();
-  co_await CharacterIdleMove();
+  const bool celebrate = playFirstTime ? !button->IsPassed() : button->IsPassed() && level == User().OpenedLevel;
+  const Vec2 place = Owner().ToLocal(MarkerPlace(button->Owner().Position()));
+  m_motion.Kill();
+  m_motion = Animate(this).Jump(character->Owner(), place, HopHeight, 2, WalkSeconds).OnComplete([=, this] {
+    MoveandUnlockLevel(*button);
+    if (celebrate) PassedLevelAnim(level);
+    UnlockLatesetLevel();
+  });
 }
 
 void MapRoadControls::MoveandUnlockLevel(NumberButtonControls& button) {
+  CharacterIdleMove();
   button.UnlockLevel();
   m_buttonsEnabled = true;
   character->SetCharacterImage();
   character->CurrentLevelIndex = button.ButtonNumber();
 }
 
-Routine MapRoadControls::CharacterIdleMove() {
-  const Vec3 rest = character->Owner().Position();
-  cameraScrollControl->SetChracterThreshold(rest.y);
-  for (const double start = Time::Now();;) {
-    character->Owner().SetPosition(rest + Vec3(0, BobHeight * Swing(Time::Now() - start), 0));
-    co_await NextFrame();
-  }
+void MapRoadControls::CharacterIdleMove() {
+  m_motion = Animate(this).MoveBy(character->Owner(), {0, 1}, 1).Loop(Animation::Forever, LoopType::Yoyo);
+  cameraScrollControl->SetChracterThreshold(character->Owner().Position().y);
 }
 
 void MapRoadControls::SetCameraPositionToCharacter() {

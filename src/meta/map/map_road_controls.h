@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/mono_singleton.h"
+#include "engine/animation/animation.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/content/template.h"
 #include "engine/render/sprite.h"
@@ -96,9 +97,8 @@ class MapRoadControls : public MonoSingleton<MapRoadControls> {
   void UpdateThresholds();
   void ShowLock(NumberButtonControls& button) const;
 
-  Routine Walk(Ref<NumberButtonControls> button, bool playFirstTime);
   void MoveandUnlockLevel(NumberButtonControls& button);
-  Routine CharacterIdleMove();
+  void CharacterIdleMove();
 
   /// Page k is built from template k modulo their number.
   std::vector<Template> bgList;
@@ -123,8 +123,8 @@ class MapRoadControls : public MonoSingleton<MapRoadControls> {
   /// The number of buttons on each template, and the first level of each page.
   std::vector<int> m_buttonCounts, baseNumberList;
   std::map<int, Ref<NumberButtonControls>> numberButtonList;
-  /// The marker's walk, which ends in its endless bob.
-  RoutineHandle m_motion;
+  /// The marker's walk or its endless bob.
+  Animation m_motion;
 };
 
 }  // namespace mindloft
