@@ -40,7 +40,8 @@ void AdConsentControls::Answer(bool consent) {
 void RatePanelControls::OpenStorePage() {
   const std::string host = AppConstants::StoreHost();
   if (host.empty()) return;
-  UtilityExtensions::OpenUrl("https://" + host + "/store/apps/details?id=" + AppConstants::BundleIdentifier());
+  UtilityExtensions::OpenUrl("https://" + host +
+                             "/store/apps/details?id=" + AppConstants::BundleIdentifier());
 }
 
 void RatePanelControls::OnStart() {

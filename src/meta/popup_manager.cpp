@@ -16,7 +16,9 @@ void PopupManager::ShowHintPopup(const std::string& questionNo) {
   ShowGeneralPopup(hintTemplate, AppConstants::GameDataHintQuestion + questionNo);
 }
 
-void PopupManager::ShowWarningPopup(const std::string& warning) { ShowGeneralPopup(warningTemplate, warning); }
+void PopupManager::ShowWarningPopup(const std::string& warning) {
+  ShowGeneralPopup(warningTemplate, warning);
+}
 
 void PopupManager::ShowGeneralPopup(const TemplateKey& source, const std::string& translateKey) {
   if (ShowPopupAgain(translateKey)) return;

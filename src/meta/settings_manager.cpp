@@ -143,7 +143,9 @@ void SettingsManager::FollowReward() {
   Settings::SetIsFollowRewardGiven(true);
 }
 
-void SettingsManager::OnInstagramRewardGiven(bool given) { ShowBadge(instagramRewardButton, "Instagram", given); }
+void SettingsManager::OnInstagramRewardGiven(bool given) {
+  ShowBadge(instagramRewardButton, "Instagram", given);
+}
 
 void SettingsManager::OnShareRewardGiven(bool given) { ShowBadge(share50BrainPoint, "Share", given); }
 

@@ -77,6 +77,8 @@ class GameManager : public MonoSingleton<GameManager> {
   void GetLevel();
   /// Plays any question from its start, whichever screen the game is on.
   void OpenQuestion(int questionNo);
+  /// Opens the intro of the journey episode that is the active level. The intro reads `ActiveLevel`.
+  void DodediDizezuzIntro();
   void PlayDodediDizezuzLevel();
   /// An instance of a level's template that knows the current question.
   Ref<Node> PrepareLevelGO(const Template& source, Ref<Node> parent);

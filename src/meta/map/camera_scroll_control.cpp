@@ -120,9 +120,8 @@ void CameraScrollControl::CheckButtonTicks(const Finger& finger) {
   if (Time::UnscaledNow() - touchTime < SecondsBetweenTaps) return;
   if (glm::length(finger.Displacement()) >= TapPixels) return;
   touchTime = Time::UnscaledNow();
-  const Ref<Collider2D> hit =
-      Physics2D::OverlapPoint(camera->ScreenToWorld(finger.position), Physics2D::Space::World,
-                              camera->cullingMask.bits);
+  const Ref<Collider2D> hit = Physics2D::OverlapPoint(camera->ScreenToWorld(finger.position),
+                                                      Physics2D::Space::World, camera->cullingMask.bits);
   if (!hit) return;
   if (const Ref<MapButtonClickManager> target = hit->Get<MapButtonClickManager>()) target->OnClick();
 }

@@ -13,8 +13,8 @@ class TransitionSet;
 /// One level's button. Its node is named "Level" and the number.
 class NumberButtonControls : public MapButtonClickManager {
   COMPONENT(NumberButtonControls, MapButtonClickManager)
-  FIELDS(unlockedLevelTransitions, lockedLevelTransitions, lockedLevel, unsolvedLevel, glowEffect, episodeMark,
-         numberText, lockedColor, unsolvedColor, solvedColor)
+  FIELDS(unlockedLevelTransitions, lockedLevelTransitions, lockedLevel, unsolvedLevel, glowEffect,
+         episodeMark, numberText, lockedColor, unsolvedColor, solvedColor)
 
  public:
   int ButtonNumber() const { return buttonNumber; }

@@ -193,7 +193,8 @@ void MapRoadControls::MoveCharacterToNextPosition(bool levelStartMove, bool play
     m_buttonsEnabled = false;
     AudioManager::Instance().PlaySFX(characterMoveClip, false);
   }
-  const bool celebrate = playFirstTime ? !button->IsPassed() : button->IsPassed() && level == User().OpenedLevel;
+  const bool celebrate =
+      playFirstTime ? !button->IsPassed() : button->IsPassed() && level == User().OpenedLevel;
   const Vec2 place = Owner().ToLocal(MarkerPlace(button->Owner().Position()));
   m_motion.Kill();
   m_motion = Animate(this).Jump(character->Owner(), place, HopHeight, 2, WalkSeconds).OnComplete([=, this] {
