@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -18,7 +19,7 @@ class EventBase {
   void AddCall(Ref<Object> owner, Call call);
   /// Ends every subscription of `owner`.
   void Remove(Ref<Object> owner);
-  void Clear() { m_listeners.clear(); }
+  void Clear();
   bool HasListeners() const;
 
  protected:
@@ -29,7 +30,7 @@ class EventBase {
     Ref<Object> owner;
     Call call;
   };
-  std::vector<Listener> m_listeners;
+  std::vector<std::shared_ptr<Listener>> m_listeners;
 };
 
 /// A list of listeners, each ending with its owner. As a field, a template can bind handlers or steps to

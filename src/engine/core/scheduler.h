@@ -1,0 +1,14 @@
+#pragma once
+
+/// The engine's side of the routines.
+namespace mindloft::Scheduler {
+
+/// Resumes the routines whose timed wait is over, in the order they were started.
+void ResumeDue();
+void ResumeAtEndOfFrame();
+/// Frees the routines that have ended or lost their owner.
+void Sweep();
+/// Frees all of them.
+void Clear();
+
+}  // namespace mindloft::Scheduler
