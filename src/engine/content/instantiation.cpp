@@ -39,7 +39,7 @@ void Instantiation::Bind(Node& node, Node& limit, bool checking) {
 Ref<Node> Instantiation::Join(std::unique_ptr<Node> node, Node& parent) {
   Node& joined = *node;
   parent.Adopt(std::move(node));
-  joined.RefreshActive();
+  Node::RefreshActive({joined});
   return joined;
 }
 
@@ -76,7 +76,7 @@ void Instantiation::AsScene(const Template& source) {
   Bind(*scene, *scene, false);
   const std::vector<Ref<Node>> roots = scene->Children();
   for (const Ref<Node>& root : roots) Scene::Top().Adopt(root->Detach());
-  for (const Ref<Node>& root : roots) root->RefreshActive();
+  Node::RefreshActive(roots);
 }
 
 void Instantiation::AsCheck(const Template& source) {

@@ -44,11 +44,11 @@ Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
 std::string Node::Path() const { return Parent() ? m_parent->Path() + "/" + m_name : m_name; }
 
 void Node::SetActive(bool active) {
-  if (std::exchange(m_activeSelf, active) != active) RefreshActive();
+  if (std::exchange(m_activeSelf, active) != active) RefreshActive({this});
 }
 
-void Node::RefreshActive() {
-  // All flags are set before the first hook, so that hooks see the whole branch in its new state.
+void Node::RefreshActive(const std::vector<Ref<Node>>& branches) {
+  // All flags are set before the first hook, so that hooks see every branch in its new state.
   std::vector<Ref<Component>> affected;
   const auto refresh = [&](auto& self, Node& node) -> void {
     const bool active = node.m_activeSelf && !node.m_dying && node.m_parent && node.m_parent->m_active;
@@ -56,7 +56,7 @@ void Node::RefreshActive() {
     for (const auto& component : node.m_components) affected.push_back(component.get());
     for (const auto& child : node.m_children) self(self, *child);
   };
-  refresh(refresh, *this);
+  for (const Ref<Node>& branch : branches) refresh(refresh, *branch);
   for (const Ref<Component>& component : affected) component->RefreshRunning();
 }
 
@@ -99,7 +99,7 @@ void Node::SetParent(Ref<Node> parent, bool keepWorldPose) {
     const Vec3 holderScale = holder.WorldScale();
     if (holderScale.x * holderScale.y * holderScale.z != 0) SetLocalScale(scale / holderScale);
   }
-  RefreshActive();
+  RefreshActive({this});
 }
 
 std::vector<Ref<Node>> Node::Children() const {

@@ -185,7 +185,7 @@ class Node final : public Object {
   void Attach(Component* component);
   void Adopt(std::unique_ptr<Node> child);
   std::unique_ptr<Node> Detach();
-  void RefreshActive();
+  static void RefreshActive(const std::vector<Ref<Node>>& branches);
   Vec2 AnchorPoint() const;
   void Moved();
 

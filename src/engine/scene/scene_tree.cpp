@@ -60,7 +60,7 @@ void SceneTree::Retire(Component& component) {
 void SceneTree::DestroyNow(Node& node) {
   // Every hook runs while the whole branch still exists, so that its parts can take leave of each other.
   node.m_dying = true;
-  node.RefreshActive();
+  Node::RefreshActive({node});
   for (const Ref<Component>& component : node.GetAllInChildren<Component>(Search::All)) {
     if (component->m_node->IsInside(node)) Retire(*component);
   }
