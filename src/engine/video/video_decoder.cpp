@@ -1,13 +1,12 @@
 #include "engine/video/video_decoder.h"
 
-#include <dlfcn.h>
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libswscale/swscale.h>
 }
 
+#include "engine/platform/shared_library.h"
 #include "engine/render/texture.h"
 
 namespace mindloft {
@@ -21,47 +20,33 @@ void Require(bool holds, const char* problem) {
 
 /// The libraries are large and most runs show no video, so they are loaded on first use, and for good.
 struct Libraries {
-  static void* Load(const char* name) {
-    void* library = dlopen(name, RTLD_LAZY);
-    Require(library, "the video libraries are not installed");
-    return library;
-  }
-  static void* Find(void* library, const char* name) {
-    void* function = dlsym(library, name);
-    Require(function, "the video libraries lack a function");
-    return function;
-  }
-
   // The first also finds the functions of the libraries that it needs itself.
-  void* format = Load("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR));
-  void* scale = Load("libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR));
+  static constexpr char format[] = "libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR);
+  static constexpr char scale[] = "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR);
 
-#define IMPORT(library, name) \
-  decltype(&::name) name = reinterpret_cast<decltype(&::name)>(Find(library, #name))
-  IMPORT(format, av_log_set_level);
-  IMPORT(format, av_find_input_format);
-  IMPORT(format, avformat_open_input);
-  IMPORT(format, avformat_close_input);
-  IMPORT(format, av_find_best_stream);
-  IMPORT(format, av_read_frame);
-  IMPORT(format, av_seek_frame);
-  IMPORT(format, av_packet_alloc);
-  IMPORT(format, av_packet_unref);
-  IMPORT(format, av_packet_free);
-  IMPORT(format, av_frame_alloc);
-  IMPORT(format, av_frame_get_buffer);
-  IMPORT(format, av_frame_free);
-  IMPORT(format, avcodec_alloc_context3);
-  IMPORT(format, avcodec_parameters_to_context);
-  IMPORT(format, avcodec_open2);
-  IMPORT(format, avcodec_send_packet);
-  IMPORT(format, avcodec_receive_frame);
-  IMPORT(format, avcodec_flush_buffers);
-  IMPORT(format, avcodec_free_context);
-  IMPORT(scale, sws_getCachedContext);
-  IMPORT(scale, sws_scale);
-  IMPORT(scale, sws_freeContext);
-#undef IMPORT
+  LIBRARY_FUNCTION(format, av_log_set_level);
+  LIBRARY_FUNCTION(format, av_find_input_format);
+  LIBRARY_FUNCTION(format, avformat_open_input);
+  LIBRARY_FUNCTION(format, avformat_close_input);
+  LIBRARY_FUNCTION(format, av_find_best_stream);
+  LIBRARY_FUNCTION(format, av_read_frame);
+  LIBRARY_FUNCTION(format, av_seek_frame);
+  LIBRARY_FUNCTION(format, av_packet_alloc);
+  LIBRARY_FUNCTION(format, av_packet_unref);
+  LIBRARY_FUNCTION(format, av_packet_free);
+  LIBRARY_FUNCTION(format, av_frame_alloc);
+  LIBRARY_FUNCTION(format, av_frame_get_buffer);
+  LIBRARY_FUNCTION(format, av_frame_free);
+  LIBRARY_FUNCTION(format, avcodec_alloc_context3);
+  LIBRARY_FUNCTION(format, avcodec_parameters_to_context);
+  LIBRARY_FUNCTION(format, avcodec_open2);
+  LIBRARY_FUNCTION(format, avcodec_send_packet);
+  LIBRARY_FUNCTION(format, avcodec_receive_frame);
+  LIBRARY_FUNCTION(format, avcodec_flush_buffers);
+  LIBRARY_FUNCTION(format, avcodec_free_context);
+  LIBRARY_FUNCTION(scale, sws_getCachedContext);
+  LIBRARY_FUNCTION(scale, sws_scale);
+  LIBRARY_FUNCTION(scale, sws_freeContext);
 };
 
 const Libraries& Av() {

@@ -1,26 +1,18 @@
 #include "host/common/http_client.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <stdexcept>
+
+#include "engine/platform/shared_library.h"
 
 namespace mindloft {
 namespace {
 
-constexpr long ConnectSeconds = 10, TransferSeconds = 60, MaxRedirects = 5;
-
-void* CurlSymbol(const char* name) {
-  static void* const library = dlopen("libcurl.so.4", RTLD_NOW);
-  void* symbol = library ? dlsym(library, name) : nullptr;
-  if (!symbol) throw std::runtime_error("libcurl cannot be loaded");
-  return symbol;
-}
+constexpr long ConnectSeconds = 10, TransferSeconds = 30, MaxRedirects = 5;
+constexpr char Library[] = "libcurl.so.4";
 
 }  // namespace
-
-/// Declares a member that stands in for the library's function of the same name.
-#define LOADED(name) decltype(&::name) name = reinterpret_cast<decltype(&::name)>(CurlSymbol(#name))
 
 class HttpClient::Curl {
  public:
@@ -88,18 +80,18 @@ class HttpClient::Curl {
     m_transfers.erase(handle);
   }
 
-  LOADED(curl_easy_init);
-  LOADED(curl_easy_setopt);
-  LOADED(curl_easy_getinfo);
-  LOADED(curl_easy_strerror);
-  LOADED(curl_easy_cleanup);
-  LOADED(curl_multi_init);
-  LOADED(curl_multi_add_handle);
-  LOADED(curl_multi_wait);
-  LOADED(curl_multi_perform);
-  LOADED(curl_multi_info_read);
-  LOADED(curl_multi_remove_handle);
-  LOADED(curl_multi_cleanup);
+  LIBRARY_FUNCTION(Library, curl_easy_init);
+  LIBRARY_FUNCTION(Library, curl_easy_setopt);
+  LIBRARY_FUNCTION(Library, curl_easy_getinfo);
+  LIBRARY_FUNCTION(Library, curl_easy_strerror);
+  LIBRARY_FUNCTION(Library, curl_easy_cleanup);
+  LIBRARY_FUNCTION(Library, curl_multi_init);
+  LIBRARY_FUNCTION(Library, curl_multi_add_handle);
+  LIBRARY_FUNCTION(Library, curl_multi_wait);
+  LIBRARY_FUNCTION(Library, curl_multi_perform);
+  LIBRARY_FUNCTION(Library, curl_multi_info_read);
+  LIBRARY_FUNCTION(Library, curl_multi_remove_handle);
+  LIBRARY_FUNCTION(Library, curl_multi_cleanup);
 
   CURLM* m_multi;
   std::map<CURL*, Transfer> m_transfers;
