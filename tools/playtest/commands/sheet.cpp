@@ -1,0 +1,84 @@
+// Contact sheets, laid out and drawn by the engine itself.
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/platform/files.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "playtest/commands/commands.h"
+
+namespace mindloft::Commands {
+namespace {
+
+constexpr int PicturesPerRow = 8, RowsPerSheet = 3;
+/// In the canvas's units, of which two make a pixel of the sheet.
+constexpr Vec2 PictureSize(540, 960);
+constexpr float CaptionHeight = 80, Gap = 30;
+
+/// The questions that have a picture in `folder`.
+std::vector<int> Pictured(const std::filesystem::path& folder) {
+  std::set<int> questions;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    const std::string name = file.path().filename();
+    if (std::isdigit(static_cast<unsigned char>(name[0])) && name.ends_with(".png"))
+      questions.insert(std::stoi(name));
+  }
+  return {questions.begin(), questions.end()};
+}
+
+/// `corner` is from the top left, downwards.
+template <class T>
+Ref<T> Put(Node& sheet, Vec2 corner, Vec2 size) {
+  const Ref<Node> node = Node::Create("", sheet);
+  node->SetAnchors({0, 1}, {0, 1});
+  node->SetPivot({0, 1});
+  node->SetSizeDelta(size);
+  node->SetAnchoredPosition({corner.x, -corner.y});
+  return node->Add<T>();
+}
+
+}  // namespace
+
+bool Sheet(const Options& options, const std::filesystem::path& folder,
+           const std::vector<std::string>& views) {
+  const std::vector<int> questions = options.questions.empty() ? Pictured(folder) : options.questions;
+  const int columns = std::max(1, PicturesPerRow / static_cast<int>(views.size()));
+  const int perSheet = columns * RowsPerSheet;
+  const Vec2 cell(PictureSize.x * views.size() + Gap, PictureSize.y + CaptionHeight);
+
+  for (int first = 0; first < std::ssize(questions); first += perSheet) {
+    const int count = std::min<int>(perSheet, questions.size() - first);
+    const Vec2 size = cell * Vec2(std::min(count, columns), (count + columns - 1) / columns) + Gap;
+    Playtest game(options);
+    game.host.screen = size;
+    game.Launch("");
+    const Ref<Node> canvas = Node::Create("Canvas");
+    canvas->Add<Canvas>();
+    const Ref<Image> page = Put<Image>(*canvas, Vec2(0), size);
+    page->color = Color::Hex(0x2B2D52);
+    page->Owner().SetLocalScale(game.host.ScreenSize().x / size.x);
+
+    for (int i = 0; i < count; ++i) {
+      const int question = questions[first + i];
+      Vec2 corner = cell * Vec2(i % columns, i / columns) + Vec2(Gap, 0);
+      Put<Label>(page->Owner(), corner, {cell.x - Gap, CaptionHeight})->text = std::to_string(question);
+      corner.y += CaptionHeight;
+      for (const std::string& view : views) {
+        const auto bytes = ReadFileWhole(folder / fmt::format("{}-{}.png", question, view));
+        Put<RawImage>(page->Owner(), corner, PictureSize)->texture = Texture::Decode(bytes.value_or(""));
+        corner.x += PictureSize.x;
+      }
+    }
+    game.Frame();
+    const std::filesystem::path file = folder / fmt::format("sheet-{}.png", first / perSheet + 1);
+    game.Shoot(static_cast<int>(size.x / 2)).Save(file);
+    Print({{"sheet", file}});
+  }
+  return !questions.empty();
+}
+
+}  // namespace mindloft::Commands
