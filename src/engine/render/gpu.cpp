@@ -31,7 +31,11 @@ in vec4 tint;
 out vec4 color;
 void main() {
   color = tint;
-#if TEXTURED
+#if FIELD
+  float amount = texture(picture, uv).a;
+  color.rgb = mix(color.rgb, color.aaa, 0.4 - 0.4 * smoothstep(0.6, 0.8, amount));
+  color *= clamp((amount - 0.5) / max(fwidth(amount), 0.001) + 0.5, 0.0, 1.0);
+#elif TEXTURED
   color *= texture(picture, uv);
 #endif
 #if SHAPED
@@ -211,11 +215,12 @@ Gpu::~Gpu() {
 
 void Gpu::UseProgram(const DrawState& state, Viewport viewport) {
   const int textured = state.texture != 0, shaped = state.clip.shape.has_value(),
-            cutout = WritesStencil(state);
-  Program& program = m_programs[textured | shaped << 1 | cutout << 2];
+            cutout = WritesStencil(state), field = state.isField;
+  Program& program = m_programs[textured | shaped << 1 | cutout << 2 | field << 3];
   if (!program.id) {
-    program.id = Link(
-        fmt::format("#define TEXTURED {}\n#define SHAPED {}\n#define CUTOUT {}\n", textured, shaped, cutout));
+    program.id =
+        Link(fmt::format("#define TEXTURED {}\n#define SHAPED {}\n#define CUTOUT {}\n#define FIELD {}\n",
+                         textured, shaped, cutout, field));
     program.box = glGetUniformLocation(program.id, "box");
     program.corner = glGetUniformLocation(program.id, "corner");
   }

@@ -46,6 +46,8 @@ struct DrawState {
 
   /// 0 for plain colour.
   unsigned texture = 0;
+  /// See `MeshBuffer::Section`.
+  bool isField = false;
   Clip clip;
   Output output = Output::Blend;
   Depth depth = Depth::Ignore;
@@ -131,7 +133,7 @@ class Gpu {
 
   unsigned m_vertexArray = 0, m_vertexBuffer = 0, m_indexBuffer = 0;
   /// One for each set of shader features, compiled when first needed.
-  std::array<Program, 8> m_programs;
+  std::array<Program, 16> m_programs;
 };
 
 }  // namespace mindloft

@@ -52,14 +52,14 @@ Pixel Premultiplied(Color color, float opacity) {
 Painter::Painter(DrawList& list, Vec2 pixels, SpriteCache& sprites, TargetSource targets)
     : m_list(list), m_pixels(pixels), m_sprites(sprites), m_targets(std::move(targets)) {}
 
-void Painter::PaintCanvas(const Canvas& canvas) {
+void Painter::Paint(const Canvas& canvas) {
   const Node& node = canvas.Owner();
   m_canvasScale = PixelScale(viewProjection * canvas.Root().Owner().WorldMatrix());
   PaintNode(node, canvas, {Everything(), Everything()}, node.Parent() ? OpacityOf(*node.Parent()) : 1);
   m_canvasScale = 0;
 }
 
-void Painter::PaintGraphic(Graphic& graphic) { Paint(graphic, Everything(), OpacityOf(graphic.Owner())); }
+void Painter::Paint(Graphic& graphic) { PaintClipped(graphic, Everything(), OpacityOf(graphic.Owner())); }
 
 void Painter::PaintNode(const Node& node, const Canvas& canvas, const Region& region, float opacity) {
   opacity *= node.Opacity();
@@ -81,7 +81,7 @@ void Painter::PaintNode(const Node& node, const Canvas& canvas, const Region& re
       shape = graphic;
       if (!mask->showGraphic) continue;
     }
-    Paint(*graphic, graphic->InvertsMask() ? region.inverted : region.clip, opacity);
+    PaintClipped(*graphic, graphic->InvertsMask() ? region.inverted : region.clip, opacity);
   }
   if (mask) {
     PaintMasked(node, shape, canvas, region, opacity);
@@ -148,7 +148,7 @@ void Painter::WriteStencil(const Node& node, Graphic* shape, const Clip& clip, D
        1);
 }
 
-void Painter::Paint(Graphic& graphic, const Clip& clip, float opacity) {
+void Painter::PaintClipped(Graphic& graphic, const Clip& clip, float opacity) {
   const Node& node = graphic.Owner();
   const Mat4 transform = viewProjection * node.WorldMatrix();
   if (graphic.StaysInRect() && !Overlaps(PixelBounds(transform, node.LocalRect()), clip.scissor)) return;
@@ -209,6 +209,7 @@ void Painter::Emit(const Mat4& transform, DrawState state, float opacity) {
           m_sprites.Get(section.sprite, size / m_mesh.pixelSize, size * m_canvasScale);
       if (!texture) continue;
       own.texture = texture->Id();
+      own.isField = section.isField;
       opaque = solid && texture->IsOpaque();
     }
     if (opaque) own.output = DrawState::Output::Replace;

@@ -27,9 +27,9 @@ class Painter {
   Mat4 viewProjection{1};
   DrawState::Depth depth = DrawState::Depth::Ignore;
 
-  void PaintCanvas(const Canvas& canvas);
+  void Paint(const Canvas& canvas);
   /// For a graphic outside any canvas.
-  void PaintGraphic(Graphic& graphic);
+  void Paint(Graphic& graphic);
 
  private:
   /// What the masks above a node leave of the view.
@@ -45,7 +45,7 @@ class Painter {
                    float opacity);
   /// The mask's shape as a box in pixels, if it is one.
   std::optional<RoundedBox> BoxOf(const Node& node, const Graphic* shape) const;
-  void Paint(Graphic& graphic, const Clip& clip, float opacity);
+  void PaintClipped(Graphic& graphic, const Clip& clip, float opacity);
   void WriteStencil(const Node& node, Graphic* shape, const Clip& clip, DrawState::Output output);
   /// Adds the mesh that was just built to the list.
   void Emit(const Mat4& transform, DrawState state, float opacity);

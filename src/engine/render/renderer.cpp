@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <unordered_map>
+#include <variant>
 
 #include "engine/frame_steps.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_painter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/scene.h"
@@ -15,21 +18,42 @@
 namespace mindloft {
 namespace {
 
+template <class T>
+T* Exactly(Component& component) {
+  return &component.Type() == &T::StaticType() ? static_cast<T*>(&component) : nullptr;
+}
+
+/// Something that is drawn from back to front.
+struct SortedItem {
+  std::variant<Graphic*, const Canvas*, const MeshRenderer*, const LineRenderer*> thing;
+  const Node* node;
+  int order;
+  float nearness = 0;
+};
+
 /// What cameras may show, in the order of the tree.
 struct WorldContents {
   std::vector<Camera*> cameras;
-  std::vector<Graphic*> graphics;
+  std::vector<const MeshRenderer*> solids;
+  std::vector<const ShadowPlane*> shadowPlanes;
+  std::vector<SortedItem> sorted;
 
   void Gather(const Node& node, bool inCanvas) {
-    inCanvas = inCanvas || std::ranges::any_of(node.Components(), [](const auto& component) {
-                 return &component->Type() == &Canvas::StaticType();
-               });
+    for (const auto& component : node.Components()) inCanvas = inCanvas || Exactly<Canvas>(*component);
     for (const auto& component : node.Components()) {
       if (!component->IsEnabled()) continue;
-      if (&component->Type() == &Camera::StaticType()) {
-        cameras.push_back(static_cast<Camera*>(component.get()));
+      if (auto* camera = Exactly<Camera>(*component)) {
+        cameras.push_back(camera);
+      } else if (auto* plane = Exactly<ShadowPlane>(*component)) {
+        shadowPlanes.push_back(plane);
+      } else if (auto* line = Exactly<LineRenderer>(*component)) {
+        sorted.push_back({line, &node, line->sortingOrder});
+      } else if (auto* mesh = Exactly<MeshRenderer>(*component); mesh && MeshPainter::IsSolid(*mesh)) {
+        solids.push_back(mesh);
+      } else if (mesh) {
+        sorted.push_back({mesh, &node, mesh->sortingOrder});
       } else if (auto* graphic = inCanvas ? nullptr : dynamic_cast<Graphic*>(component.get())) {
-        graphics.push_back(graphic);
+        sorted.push_back({graphic, &node, graphic->sortingOrder});
       }
     }
     for (const auto& child : node.ChildList()) {
@@ -50,7 +74,7 @@ class Renderer {
     painter.viewProjection = glm::ortho(0.f, screen.x, 0.f, screen.y);
     painter.viewProjection[2].z = 0;
     for (const Ref<Canvas>& canvas : m_canvases) {
-      if (IsOverlay(*canvas)) painter.PaintCanvas(*canvas);
+      if (IsOverlay(*canvas)) painter.Paint(*canvas);
     }
     if (!m_overlay.clear) {
       // No overlay hides the cameras.
@@ -130,39 +154,50 @@ class Renderer {
     target.busy = false;
   }
 
-  void PaintCamera(const Camera& camera, DrawList& list, Vec2 pixels) {
-    struct Item {
-      int order;
-      float nearness;
-      Graphic* graphic;
-      const Canvas* canvas;
-    };
-    const Mat4 view = camera.ViewMatrix();
-    const auto nearness = [&](const Node& node) { return -(view * node.WorldMatrix()[3]).z; };
-    std::vector<Item> items;
-    for (Graphic* graphic : m_world.graphics) {
-      const Node& node = graphic->Owner();
-      if (camera.cullingMask.Has(node.Layer()))
-        items.push_back({graphic->sortingOrder, nearness(node), graphic});
+  static bool Sees(const Camera& camera, const Node& node) { return camera.cullingMask.Has(node.Layer()); }
+
+  std::vector<SortedItem> SortedFor(const Camera& camera) const {
+    std::vector<SortedItem> items;
+    for (const SortedItem& item : m_world.sorted) {
+      if (Sees(camera, *item.node)) items.push_back(item);
     }
     for (const Ref<Canvas>& canvas : m_canvases) {
       const Canvas& root = canvas->Root();
-      const bool seen = root.mode == CanvasMode::World ? camera.cullingMask.Has(root.Owner().Layer())
-                                                       : root.ViewCamera().Get() == &camera;
-      if (seen) items.push_back({canvas->sortingOrder, nearness(root.Owner()), nullptr, canvas.Get()});
+      if (root.mode == CanvasMode::World ? Sees(camera, root.Owner()) : root.ViewCamera().Get() == &camera) {
+        items.push_back({canvas.Get(), &root.Owner(), canvas->sortingOrder});
+      }
     }
+    const Vec3 backward = camera.Owner().Rotation() * Vec3(0, 0, -1);
+    for (SortedItem& item : items) item.nearness = glm::dot(item.node->Position(), backward);
     std::ranges::stable_sort(items, {},
-                             [](const Item& item) { return std::pair(item.order, item.nearness); });
+                             [](const SortedItem& item) { return std::pair(item.order, item.nearness); });
+    return items;
+  }
 
+  void PaintCamera(const Camera& camera, DrawList& list, Vec2 pixels) {
     if (camera.background.a > 0) list.clear = camera.background;
     Painter painter = PainterFor(list, pixels);
-    painter.viewProjection = camera.ProjectionMatrix() * view;
-    for (const Item& item : items) {
-      if (item.graphic) {
-        painter.PaintGraphic(*item.graphic);
-      } else {
-        painter.PaintCanvas(*item.canvas);
-      }
+    painter.viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    MeshPainter meshes(list, pixels, m_sprites, camera);
+
+    std::vector<const MeshRenderer*> solids = m_world.solids;
+    std::erase_if(solids, [&](const MeshRenderer* solid) { return !Sees(camera, solid->Owner()); });
+    if (!solids.empty()) painter.depth = DrawState::Depth::Test;
+    for (const MeshRenderer* solid : solids) Guarded([&] { meshes.Paint(*solid); });
+    for (const ShadowPlane* plane : m_world.shadowPlanes) {
+      if (!Sees(camera, plane->Owner())) continue;
+      for (const MeshRenderer* solid : solids) Guarded([&] { meshes.PaintShadow(*solid, *plane); });
+    }
+
+    for (const SortedItem& item : SortedFor(camera)) {
+      const auto paint = [&](auto* thing) {
+        if constexpr (requires { meshes.Paint(*thing); }) {
+          meshes.Paint(*thing);
+        } else {
+          painter.Paint(*thing);
+        }
+      };
+      Guarded([&] { std::visit(paint, item.thing); });
     }
   }
 

@@ -13,7 +13,7 @@ void MeshBuffer::Clear() {
 void MeshBuffer::Use(Section section) {
   const Section& last = m_sections.back();
   if (last.sprite == section.sprite && last.spriteSize == section.spriteSize &&
-      last.renderTexture == section.renderTexture) {
+      last.renderTexture == section.renderTexture && last.isField == section.isField) {
     return;
   }
   section.firstIndex = m_indices.size();

@@ -28,6 +28,8 @@ class MeshBuffer {
     Sprite sprite;
     Vec2 spriteSize{0};
     const RenderTexture* renderTexture = nullptr;
+    /// Shows a sharp, pale-rimmed shape wherever the sprite's alpha is over one half.
+    bool isField = false;
   };
 
   MeshBuffer() { Clear(); }

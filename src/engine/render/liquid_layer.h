@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
+
+namespace mindloft {
+
+/// Draws drops as one liquid, within its node's rectangle. The drops need no picture of their own: they are
+/// the active nodes on `dropLayers`, anywhere below this node's parent.
+class LiquidLayer : public Graphic {
+  COMPONENT(LiquidLayer, Graphic)
+  FIELDS(dropLayers, dropRadius)
+
+ public:
+  LayerSet dropLayers{0};
+  /// Of a drop by itself, in local units. Drops up to about three radii apart run together.
+  float dropRadius = 0.2f;
+
+  void BuildMesh(MeshBuffer& mesh) override;
+  bool StaysInRect() const override { return true; }
+
+ private:
+  /// Its alpha says how much liquid is near.
+  std::shared_ptr<Texture> m_field;
+};
+
+}  // namespace mindloft
