@@ -63,8 +63,7 @@ class Animation {
     Opacity = 32,
     Tint = 64,
     FillAmount = 128,
-    Visibility = 256,
-    Picture = 512
+    Visibility = 256
   };
   /// Applies a progress, which is 0 at the start and 1 at the end.
   using Update = std::function<void(float progress)>;
@@ -112,8 +111,8 @@ class Animation {
   /// Activates with a pop, or shrinks away and deactivates. The node's own scale is left alone.
   Animation Appear(Ref<Node> node, float seconds = 0.35f);
   Animation Vanish(Ref<Node> node, float seconds = 0.25f);
-  /// With 0 seconds it takes its usual time. `strength` is a factor on its usual reach.
-  Animation Perform(Ref<Node> node, Motion motion, float seconds = 0, float strength = 1);
+  /// With 0 seconds it takes its usual time, each of the `times`. `strength` is a factor on its usual reach.
+  Animation Perform(Ref<Node> node, Motion motion, float seconds = 0, float strength = 1, int times = 1);
 
   /// The general tween: when its time comes, `begin` looks at the node and returns the update.
   Animation Tween(Ref<Node> node, unsigned properties, float seconds, Ease ease,
@@ -122,7 +121,8 @@ class Animation {
   Animation Call(std::function<void()> call);
   /// What follows starts `seconds` after all before it has ended.
   Animation Then(float seconds = 0);
-  /// What follows starts `seconds` later than the steps before it, without waiting for their end.
+  /// What follows starts `seconds` later than the steps before it, without waiting for their end; or
+  /// earlier, when that is negative.
   Animation Delay(float seconds);
 
   // These concern the whole chain.

@@ -51,7 +51,7 @@ class Animator : public Component {
   void OnDisable() override { Enter({}); }
 
  private:
-  void Enter(std::string state);
+  void Enter(std::string name);
 
   std::string m_state, m_trigger;
   Animation m_animation;

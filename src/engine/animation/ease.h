@@ -21,5 +21,7 @@ ENUM_NAMES(Ease, Linear, Smooth, InQuad, OutQuad, InOutQuad, InSine, OutSine, In
 
 /// The progress at time `t`. It is exactly 0 up to time 0 and exactly 1 from time 1 on.
 float Eased(Ease ease, float t);
+/// From 0 up to 1 and back, like something thrown.
+inline float Arch(float t) { return 4 * t * (1 - t); }
 
 }  // namespace mindloft

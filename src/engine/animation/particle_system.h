@@ -70,6 +70,6 @@ class ParticleSystem : public Graphic {
 };
 
 /// A short burst at a node, in front of its siblings: of that picture, or else of confetti.
-Ref<ParticleSystem> Burst(Node& at, Sprite picture = {}, int count = 0);
+Ref<ParticleSystem> Burst(Node& at, Sprite picture = {}, int count = 0, std::vector<Color> colors = {});
 
 }  // namespace mindloft

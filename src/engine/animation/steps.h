@@ -7,6 +7,8 @@
 
 namespace mindloft {
 
+class AudioClip;
+
 /// A list of steps from a template, with its names bound. Any component can have one as a field.
 class Steps {
  public:
@@ -28,5 +30,8 @@ void Read(const Data& data, Steps& steps, Binder& binder);
 
 /// A listener that plays the steps, owned by the binder's node.
 EventBase::Call BindSteps(const Data& steps, Binder& binder);
+
+/// Raised by every `sound` step, with its volume. The game decides whether and through what it is heard.
+Event<AudioClip, float>& SoundStepReached();
 
 }  // namespace mindloft
