@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/animation/flourish.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/scheduler.h"
 #include "engine/frame_steps.h"
@@ -97,6 +98,7 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::Draw(Viewport viewport) {
+  const FlourishScope flourishes;
   Guarded([&] { FrameSteps::Draw(viewport); });
 }
 

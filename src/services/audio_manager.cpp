@@ -2,6 +2,7 @@
 
 #include "app/app_constants.h"
 #include "app/settings.h"
+#include "engine/animation/steps.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
@@ -14,6 +15,7 @@ void AudioManager::Initialize() {
   if (std::exchange(isInitialized, true)) return;
   bgmPlayer = Owner().Add<AudioSource>();
   sfxPlayer = Owner().Add<AudioSource>();
+  SoundStepReached().Add(this, &AudioManager::SoundTransition);
   Log::Info(fmt::format("Stereo bufferSize:{} bufferCount:{} sampleRate:{}", bufferSize, bufferCount,
                         Engine::AudioRate));
   PlayBGMusic(Random::Shared().Range(1, AppConstants::BGMusicCount));
@@ -39,6 +41,10 @@ void AudioManager::PlaySFX(const AudioClip& clip, bool loop) {
   sfxPlayer->SetLoop(true);
   sfxPlayer->SetClip(clip);
   sfxPlayer->Play();
+}
+
+void AudioManager::SoundTransition(AudioClip clip, float volume) {
+  if (Settings::SoundFX()) sfxPlayer->PlayOneShotAt(clip, volume);
 }
 
 void AudioManager::StopSFX() { sfxPlayer->Stop(); }

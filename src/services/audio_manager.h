@@ -30,6 +30,9 @@ class AudioManager : public MonoSingleton<AudioManager> {
   void OnCreate() override { Initialize(); }
 
  private:
+  /// Plays the `sound` steps of all transitions.
+  void SoundTransition(AudioClip clip, float volume);
+
   /// What the game asks of the audio output, for the log.
   static constexpr int bufferSize = 1024, bufferCount = 1;
 

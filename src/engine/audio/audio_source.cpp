@@ -19,6 +19,7 @@ struct Voice {
   Ref<AudioSource> source;
   AudioClip clip;
   bool isOneShot = false;
+  float volume = 1;
   double time = 0;
   bool hasEnded = false, isCut = false;
   double timeSinceEnd = 0;
@@ -28,7 +29,7 @@ struct Voice {
   std::optional<float> gain;
 
   bool Loops() const { return !isOneShot && source && source->Loop(); }
-  float WantedGain() const { return isCut || !source || source->Mute() ? 0 : source->Volume(); }
+  float WantedGain() const { return isCut || !source || source->Mute() ? 0 : source->Volume() * volume; }
 
   void Advance(float seconds) {
     (hasEnded ? timeSinceEnd : time) += seconds;
@@ -61,8 +62,8 @@ struct Voice {
 
 std::vector<Voice>& Voices() { return PerRun<std::vector<Voice>>(); }
 
-void StartVoice(AudioSource& source, const AudioClip& clip, bool isOneShot) {
-  if (source.IsRunning() && clip.Length() > 0) Voices().push_back({source, clip, isOneShot});
+void StartVoice(AudioSource& source, const AudioClip& clip, bool isOneShot, float volume = 1) {
+  if (source.IsRunning() && clip.Length() > 0) Voices().push_back({source, clip, isOneShot, volume});
 }
 
 void CutVoices(const AudioSource& source, bool oneShotsToo) {
@@ -88,7 +89,9 @@ void AudioSource::Play() {
   StartVoice(*this, m_clip, false);
 }
 
-void AudioSource::PlayOneShot(AudioClip clip) { StartVoice(*this, clip, true); }
+void AudioSource::PlayOneShotAt(const AudioClip& clip, float volume) {
+  StartVoice(*this, clip, true, volume);
+}
 
 void AudioSource::Stop() { CutVoices(*this, true); }
 

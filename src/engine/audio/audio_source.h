@@ -26,7 +26,9 @@ class AudioSource : public Component {
 
   /// Plays the clip from its start, in place of an earlier `Play`.
   void Play();
-  void PlayOneShot(AudioClip clip);
+  void PlayOneShot(AudioClip clip) { PlayOneShotAt(clip, 1); }
+  /// With a factor on the source's volume.
+  void PlayOneShotAt(const AudioClip& clip, float volume);
   /// Ends the clip and the one-shots.
   void Stop();
   /// True while the clip or a one-shot lasts, heard or not.
