@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "engine/input/pointer.h"
 
@@ -55,11 +56,13 @@ class Drag : public PointerHandler {
 
  private:
   Rect AllowedPositions() const;
-  Routine GlideHome();
+  Routine GlideTo(Vec2 home);
 
-  bool m_interactable = true, m_hasHome = false;
+  bool m_interactable = true;
   int m_finger = 0;
-  Vec2 m_runningPosition{0}, m_start{0}, m_home{0};
+  Vec2 m_runningPosition{0}, m_start{0};
+  std::optional<Vec2> m_home;
+  Ref<Node> m_parent;
   HeldScale m_lifted;
   RoutineHandle m_glide;
 };

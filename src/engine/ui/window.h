@@ -28,14 +28,15 @@ class Window : public Component {
   void Close() { SetOn(false); }
   void Toggle() { SetOn(!m_on); }
 
-  void OnCreate() override;
+  void OnCreate() override { Prepare(); }
   void OnUpdate() override;
   void OnDisable() override;
 
  private:
+  void Prepare();
   void Show(float openness);
 
-  bool m_on = false, m_ready = false;
+  bool m_on = false, m_ready = false, m_closing = false;
   float m_openness = 0;
   Vec3 m_panelScale{1};
 };

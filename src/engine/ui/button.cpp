@@ -1,0 +1,55 @@
+#include "engine/ui/button.h"
+
+namespace mindloft {
+
+REGISTER(Button)
+REGISTER(Toggle)
+
+void Button::SetInteractable(bool interactable) {
+  m_interactable = interactable;
+  if (!interactable) Release();
+}
+
+void Button::OnPointerDown(const Finger& finger) {
+  if (!m_interactable || m_finger != 0) return;
+  m_finger = finger.id;
+  if (face) {
+    face->SetAnchoredPosition(face->AnchoredPosition() - Vec2(0, depth));
+  } else {
+    m_shrunk.Apply(Owner(), pressedScale);
+  }
+}
+
+void Button::OnPointerUp(const Finger& finger, bool completed) {
+  if (finger.id != m_finger) return;
+  Release();
+  if (completed) Click();
+}
+
+void Button::Release() {
+  if (std::exchange(m_finger, 0) == 0) return;
+  if (face) face->SetAnchoredPosition(face->AnchoredPosition() + Vec2(0, depth));
+  m_shrunk.Undo();
+}
+
+void Button::Click() {
+  onClick();
+}
+
+void Toggle::Click() {
+  SetOn(!m_on);
+  Button::Click();
+}
+
+void Toggle::SetOn(bool on) {
+  if (std::exchange(m_on, on) == on) return;
+  ShowState();
+  onChanged(on);
+}
+
+void Toggle::ShowState() {
+  if (whenOn) whenOn->SetActive(m_on);
+  if (whenOff) whenOff->SetActive(!m_on);
+}
+
+}  // namespace mindloft

@@ -1,0 +1,58 @@
+#include "engine/ui/window.h"
+
+#include <algorithm>
+
+namespace mindloft {
+namespace {
+
+/// The panel's scale: it starts small and overshoots a little.
+float Pop(float openness) {
+  const float rest = 1 - openness;
+  return 1 - 0.3f * rest * rest * (3.5f * rest - 2.5f);
+}
+
+}  // namespace
+
+REGISTER(Window)
+
+void Window::Prepare() {
+  if (std::exchange(m_ready, true)) return;
+  if (panel) m_panelScale = panel->LocalScale();
+  Show(m_on ? 1 : 0);
+}
+
+void Window::SetOn(bool on) {
+  Prepare();
+  if (std::exchange(m_on, on) == on) return;
+  m_closing = !on;
+  if (on) {
+    // Just enough to block touches from this frame on.
+    Show(std::max(m_openness, 0.001f));
+    onOpen();
+  } else {
+    if (!IsRunning()) Show(0);
+    onClose();
+  }
+}
+
+void Window::OnUpdate() {
+  if (m_on ? m_openness == 1 : !m_closing) return;
+  const float step = duration > 0 ? Time::UnscaledDelta() / duration : 1;
+  Show(std::clamp(m_openness + (m_on ? step : -step), 0.f, 1.f));
+  if (m_closing && m_openness == 0) {
+    m_closing = false;
+    onClosed();
+  }
+}
+
+void Window::OnDisable() {
+  if (m_closing) Show(0);
+}
+
+void Window::Show(float openness) {
+  m_openness = openness;
+  Owner().SetOpacity(fades ? std::min(1.f, openness * 1.5f) : std::ceil(openness));
+  if (panel) panel->SetLocalScale(m_panelScale * (openness > 0 ? Pop(openness) : 1));
+}
+
+}  // namespace mindloft
