@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/flourish.h"
 #include "engine/input/hit_test.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/ui/canvas.h"
@@ -38,7 +39,7 @@ void Drag::SetInteractable(bool interactable) {
 
 void Drag::LetGo() {
   m_finger = 0;
-  m_lifted.Undo();
+  m_lifted.reset();
   m_glide.Cancel();
 }
 
@@ -52,7 +53,8 @@ void Drag::OnDragBegin(const Finger& finger) {
   m_runningPosition = m_start = node.AnchoredPosition();
   if (!m_glide.IsRunning()) m_home = m_start;
   m_glide.Cancel();
-  m_lifted.Apply(node, lift);
+  m_lifted = AddFlourish(node);
+  m_lifted->scale = Vec2(lift);
   if (raises) node.SetSiblingIndex(m_parent->ChildCount());
   onBegin(finger);
 }

@@ -7,6 +7,8 @@
 
 namespace mindloft {
 
+struct Flourish;
+
 /// A playing field: the pieces below this node are dragged within its rectangle, and they do not hide each
 /// other from gestures.
 class DragArea : public Component {
@@ -26,7 +28,7 @@ class Drag : public PointerHandler {
   Vec2 min{std::numeric_limits<float>::lowest()}, max{std::numeric_limits<float>::max()};
   /// Stays in the nearest `DragArea` above it, or else on its canvas. A large piece may overhang.
   bool confined = true;
-  /// Its scale while it is carried.
+  /// How much larger it looks while it is carried.
   float lift = 1.06f;
   /// Becomes its parent's last child when it is picked up.
   bool raises = false;
@@ -63,7 +65,7 @@ class Drag : public PointerHandler {
   Vec2 m_runningPosition{0}, m_start{0};
   std::optional<Vec2> m_home;
   Ref<Node> m_parent;
-  HeldScale m_lifted;
+  std::shared_ptr<Flourish> m_lifted;
   RoutineHandle m_glide;
 };
 

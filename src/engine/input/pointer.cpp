@@ -32,17 +32,4 @@ void Selectable::Deselect() {
   if (std::exchange(m_finger, 0) != 0) onDeselect();
 }
 
-void HeldScale::Apply(Node& node, float factor) {
-  Undo();
-  m_node = node;
-  m_rest = node.LocalScale();
-  m_held = m_rest * factor;
-  node.SetLocalScale(m_held);
-}
-
-void HeldScale::Undo() {
-  const Ref<Node> node = std::exchange(m_node, {});
-  if (node && node->LocalScale() == m_held) node->SetLocalScale(m_rest);
-}
-
 }  // namespace mindloft

@@ -82,15 +82,4 @@ class PointerHover : public PointerHandler {
   void OnPointerExit(const Finger& finger) override { onExit(finger); }
 };
 
-/// Scales a node while it is held, and undoes that unless something else has scaled it since.
-class HeldScale {
- public:
-  void Apply(Node& node, float factor);
-  void Undo();
-
- private:
-  Ref<Node> m_node;
-  Vec3 m_rest{1}, m_held{1};
-};
-
 }  // namespace mindloft

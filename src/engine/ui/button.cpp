@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include "engine/animation/flourish.h"
+
 namespace mindloft {
 
 REGISTER(Button)
@@ -13,10 +15,11 @@ void Button::SetInteractable(bool interactable) {
 void Button::OnPointerDown(const Finger& finger) {
   if (!m_interactable || m_finger != 0) return;
   m_finger = finger.id;
+  m_pressed = AddFlourish(face ? *face : Owner());
   if (face) {
-    face->SetAnchoredPosition(face->AnchoredPosition() - Vec2(0, depth));
+    m_pressed->offset.y = -depth;
   } else {
-    m_shrunk.Apply(Owner(), pressedScale);
+    m_pressed->scale = Vec2(pressedScale);
   }
 }
 
@@ -27,9 +30,8 @@ void Button::OnPointerUp(const Finger& finger, bool completed) {
 }
 
 void Button::Release() {
-  if (std::exchange(m_finger, 0) == 0) return;
-  if (face) face->SetAnchoredPosition(face->AnchoredPosition() + Vec2(0, depth));
-  m_shrunk.Undo();
+  m_finger = 0;
+  m_pressed.reset();
 }
 
 void Button::Click() {

@@ -5,6 +5,8 @@
 
 namespace mindloft {
 
+struct Flourish;
+
 /// Clicks when a finger that pressed it lifts on it. While it is not interactable it still swallows touches.
 class Button : public PointerHandler {
   COMPONENT(Button, PointerHandler)
@@ -33,7 +35,7 @@ class Button : public PointerHandler {
 
   bool m_interactable = true;
   int m_finger = 0;
-  HeldScale m_shrunk;
+  std::shared_ptr<Flourish> m_pressed;
 };
 
 /// A button that flips between on and off.

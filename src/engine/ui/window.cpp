@@ -2,23 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/animation/ease.h"
+#include "engine/animation/flourish.h"
+
 namespace mindloft {
-namespace {
-
-/// The panel's scale: it starts small and overshoots a little.
-float Pop(float openness) {
-  const float rest = 1 - openness;
-  return 1 - 0.3f * rest * rest * (3.5f * rest - 2.5f);
-}
-
-}  // namespace
 
 REGISTER(Window)
 
 void Window::Prepare() {
-  if (std::exchange(m_ready, true)) return;
-  if (panel) m_panelScale = panel->LocalScale();
-  Show(m_on ? 1 : 0);
+  if (!std::exchange(m_ready, true)) Show(m_on ? 1 : 0);
 }
 
 void Window::SetOn(bool on) {
@@ -52,7 +44,8 @@ void Window::OnDisable() {
 void Window::Show(float openness) {
   m_openness = openness;
   Owner().SetOpacity(fades ? std::min(1.f, openness * 1.5f) : std::ceil(openness));
-  if (panel) panel->SetLocalScale(m_panelScale * (openness > 0 ? Pop(openness) : 1));
+  m_pop = panel && openness > 0 && openness < 1 ? AddFlourish(*panel) : nullptr;
+  if (m_pop) m_pop->scale = Vec2(Lerp(0.7f, 1.f, Eased(Ease::OutBack, openness)));
 }
 
 }  // namespace mindloft

@@ -4,6 +4,8 @@
 
 namespace mindloft {
 
+struct Flourish;
+
 /// Fades its node in and out, in real time, and pops its panel. Closed, it draws and blocks nothing, yet its
 /// nodes stay active; while it closes, its buttons are already dead. It owns its node's opacity.
 class Window : public Component {
@@ -38,7 +40,7 @@ class Window : public Component {
 
   bool m_on = false, m_ready = false, m_closing = false;
   float m_openness = 0;
-  Vec3 m_panelScale{1};
+  std::shared_ptr<Flourish> m_pop;
 };
 
 }  // namespace mindloft
