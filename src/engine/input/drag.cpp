@@ -62,7 +62,8 @@ void Drag::OnDragBegin(const Finger& finger) {
 void Drag::OnDragMove(const Finger& finger, Vec2 from) {
   Node& node = Owner();
   const bool hasCollider = static_cast<bool>(node.GetInChildren<Collider2D>());
-  const int strides = hasCollider ? 1 + static_cast<int>(glm::distance(from, finger.position) / TriggerStride) : 1;
+  const int strides =
+      hasCollider ? 1 + static_cast<int>(glm::distance(from, finger.position) / TriggerStride) : 1;
   for (int i = 0; i < strides && finger.id == m_finger; ++i) {
     if (node.Parent() != m_parent) {
       m_parent = node.Parent();

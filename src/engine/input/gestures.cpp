@@ -35,10 +35,12 @@ void TwoFingerGesture::Consider(const Finger& second) {
   for (const Finger& first : Input::Fingers() | std::views::reverse) {
     if (first.id == second.id || !first.IsDown() || !first.Reaches(node)) continue;
     const auto isUnderCentre = [&](const TwoFingerGesture* gesture) {
-      return !gesture->anywhere && Input::IsWithin(gesture->Owner(), (first.position + second.position) * 0.5f);
+      return !gesture->anywhere &&
+             Input::IsWithin(gesture->Owner(), (first.position + second.position) * 0.5f);
     };
     const bool underFinger = Input::IsWithin(node, first.position) || Input::IsWithin(node, second.position);
-    if (anywhere || isUnderCentre(this) || (underFinger && std::ranges::none_of(RunningGestures(), isUnderCentre))) {
+    if (anywhere || isUnderCentre(this) ||
+        (underFinger && std::ranges::none_of(RunningGestures(), isUnderCentre))) {
       m_first = first.id;
       m_second = second.id;
       m_span = second.position - first.position;

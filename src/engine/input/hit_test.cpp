@@ -37,7 +37,8 @@ bool RectHolds(const Node& node, Vec3 point) {
 bool ShowsGraphicAt(const Node& node, Vec3 point) {
   if (!node.IsActive() || node.Opacity() <= 0) return false;
   if (HasRunning<Graphic>(node) && RectHolds(node, point)) return true;
-  return std::ranges::any_of(node.ChildList(), [&](const auto& child) { return ShowsGraphicAt(*child, point); });
+  return std::ranges::any_of(node.ChildList(),
+                             [&](const auto& child) { return ShowsGraphicAt(*child, point); });
 }
 
 bool Holds(const Node& node, Vec3 point) {
@@ -45,7 +46,8 @@ bool Holds(const Node& node, Vec3 point) {
 }
 
 bool TakesTouches(const Node& node) {
-  return HasRunning<PointerHandler>(node, [](const PointerHandler& handler) { return handler.TakesTouches(); }) ||
+  return HasRunning<PointerHandler>(node,
+                                    [](const PointerHandler& handler) { return handler.TakesTouches(); }) ||
          HasRunning<Graphic>(node, [](const Graphic& graphic) { return graphic.raycastTarget; });
 }
 
@@ -128,6 +130,8 @@ bool Finger::Reaches(const Node& node) const {
   return !touched.empty() && std::ranges::lexicographical_compare(touched, DrawingRank(node, canvases));
 }
 
-bool Finger::BeganWithin(const Node& node) const { return Input::IsWithin(node, startPosition) && Reaches(node); }
+bool Finger::BeganWithin(const Node& node) const {
+  return Input::IsWithin(node, startPosition) && Reaches(node);
+}
 
 }  // namespace mindloft

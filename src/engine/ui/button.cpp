@@ -34,9 +34,7 @@ void Button::Release() {
   m_pressed.reset();
 }
 
-void Button::Click() {
-  onClick();
-}
+void Button::Click() { onClick(); }
 
 void Toggle::Click() {
   SetOn(!m_on);

@@ -104,7 +104,10 @@ Vec2 GridLayout::Arrange(std::span<Node* const> children) {
   if (count == 0) return Vec2(0);
   const Vec2 pitch = m_cellSize + spacing;
   const int fitting = pitch.x > 0 ? static_cast<int>((InnerSize().x + spacing.x + 0.001f) / pitch.x) : count;
-  const int perRow = std::clamp(columns > 0 ? columns : rows > 0 ? (count + rows - 1) / rows : fitting, 1, count);
+  const int perRow = std::clamp(columns > 0 ? columns
+                                : rows > 0  ? (count + rows - 1) / rows
+                                            : fitting,
+                                1, count);
   const Vec2 total = Vec2(perRow, (count + perRow - 1) / perRow) * pitch - spacing;
   for (int i = 0; i < count; ++i) {
     children[i]->SetSize(m_cellSize);
