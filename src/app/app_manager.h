@@ -54,6 +54,8 @@ class AppManager : public MonoSingleton<AppManager> {
   const std::vector<Language>& Languages();
   const std::vector<Language>& GetLanguages() { return Languages(); }
   bool IsRightToLeft(const std::string& language) const;
+  /// A language's own name, ready for a label; "English" when it has none.
+  std::string DisplayName(const Language& language) const;
   /// Gives the store its language sources and, on the first run, switches to the device's language.
   void C_MakeLocalizationSetUp();
   /// Lays out a label for the current language, after code has written `value` into it.

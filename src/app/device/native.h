@@ -10,5 +10,7 @@ void Vibrate(int level);
 /// The platform's API level. Throws when the platform refuses.
 int getSDKInt();
 bool CheckAppIsInstalled(const std::string& bundle);
+/// The platform's name for this device; empty when it gives none.
+std::string AndroidId();
 
 }  // namespace mindloft::Native

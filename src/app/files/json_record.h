@@ -64,6 +64,8 @@ class JsonCursor {
  private:
   JsonCursor(nlohmann::ordered_json& value, bool reading) : m_value(&value), m_reading(reading) {}
 
+  template <class T>
+  void MapScalar(T& value, bool fits, std::string_view what);
   /// Gives the length of the list; `length` is the one to write.
   size_t OpenList(size_t length);
   JsonCursor Item(size_t index);
