@@ -70,7 +70,9 @@ const CrossPromo& AppManager::CrossPromo() {
 }
 
 const Version& AppManager::DBVersion() {
-  if (!m_version) m_version = ReadOr(*this, AppConstants::LocalFileVersion, Version{.Total = AppConstants::GameDataLastLevel});
+  if (!m_version)
+    m_version =
+        ReadOr(*this, AppConstants::LocalFileVersion, Version{.Total = AppConstants::GameDataLastLevel});
   return *m_version;
 }
 
@@ -85,12 +87,15 @@ void AppManager::SetCustomLocalNotifications() {
 
 const std::vector<Language>& AppManager::Languages() {
   if (m_languages.empty()) {
-    m_languages = Seeding::ShippedLanguages(ReadFileWhole(FileUtilities::GetPackagedPath(Seeding::ChineseText)).value_or(""));
+    m_languages = Seeding::ShippedLanguages(
+        ReadFileWhole(FileUtilities::GetPackagedPath(Seeding::ChineseText)).value_or(""));
   }
   return m_languages;
 }
 
-bool AppManager::IsRightToLeft(const std::string& language) const { return std::ranges::count(RTLLangugages, language) > 0; }
+bool AppManager::IsRightToLeft(const std::string& language) const {
+  return std::ranges::count(RTLLangugages, language) > 0;
+}
 
 std::string AppManager::DisplayName(const Language& language) const {
   if (language.Original.empty()) return Localization::English;
@@ -100,7 +105,9 @@ std::string AppManager::DisplayName(const Language& language) const {
 void AppManager::C_MakeLocalizationSetUp() {
   const auto loadAll = [this] {
     Print(this, "Reading Language Files");
-    for (const Language& language : Languages()) TryOrPrint(this, [&] { LoadLanguage(language); }, "Ex2: ");
+    for (const Language& language : Languages())
+      TryOrPrint(
+          this, [&] { LoadLanguage(language); }, "Ex2: ");
   };
   if (TryOrPrint(this, loadAll, "Ex1: ")) SwitchToSystemLanguage();
 }

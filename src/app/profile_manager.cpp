@@ -118,7 +118,8 @@ void ProfileManager::ProcessAuthentication(bool success) {
 }
 
 void ProfileManager::ProcessLoadedAchievements(std::span<const std::string> achievements) {
-  Print(this, achievements.empty() ? "Error: no achievements found" : fmt::format("Got {} achievements", achievements.size()));
+  Print(this, achievements.empty() ? "Error: no achievements found"
+                                   : fmt::format("Got {} achievements", achievements.size()));
 }
 
 void ProfileManager::DisplayProfile(const nlohmann::ordered_json& profile, int indentLevel) {
@@ -128,7 +129,8 @@ void ProfileManager::DisplayProfile(const nlohmann::ordered_json& profile, int i
       Print(this, fmt::format("{}{}:", indent, key));
       DisplayProfile(value, indentLevel + 1);
     } else {
-      Print(this, fmt::format("{}{}: {}", indent, key, value.is_string() ? value.get<std::string>() : value.dump()));
+      Print(this, fmt::format("{}{}: {}", indent, key,
+                              value.is_string() ? value.get<std::string>() : value.dump()));
     }
   }
 }

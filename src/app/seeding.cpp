@@ -18,8 +18,34 @@ using namespace FileUtilities;
 using UtilityExtensions::Print;
 using UtilityExtensions::TryOrPrint;
 
-constexpr const char* LanguageNames[] = {
-    "Arabic", "ChineseSimplified", "ChineseTraditional", "Croatian", "Danish", "Dutch", "French", "German", "Greek", "Hebrew", "Hindi", "Hungarian", "Indonesian", "Italian", "Japanese", "Korean", "Malay", "Norwegian", "Polish", "PortugueseBrazil", "Russian", "Spanish", "SpanishLatin", "Swahili", "Thai", "Turkish", "Urdu", "Vietnamese"};
+constexpr const char* LanguageNames[] = {"Arabic",
+                                         "ChineseSimplified",
+                                         "ChineseTraditional",
+                                         "Croatian",
+                                         "Danish",
+                                         "Dutch",
+                                         "French",
+                                         "German",
+                                         "Greek",
+                                         "Hebrew",
+                                         "Hindi",
+                                         "Hungarian",
+                                         "Indonesian",
+                                         "Italian",
+                                         "Japanese",
+                                         "Korean",
+                                         "Malay",
+                                         "Norwegian",
+                                         "Polish",
+                                         "PortugueseBrazil",
+                                         "Russian",
+                                         "Spanish",
+                                         "SpanishLatin",
+                                         "Swahili",
+                                         "Thai",
+                                         "Turkish",
+                                         "Urdu",
+                                         "Vietnamese"};
 
 std::string TextOf(std::string_view language) { return fmt::format("{}/{}.txt", FolderLanguages, language); }
 
@@ -28,7 +54,8 @@ void Copy(const std::string& name, bool underRandomName) {
 }
 
 void CopyDataFiles(const Component& reporter) {
-  for (const char* name : {LocalFileVersion, LocalFileQuestionPool, LocalFileLanguages}) ReadAndWriteFile(name);
+  for (const char* name : {LocalFileVersion, LocalFileQuestionPool, LocalFileLanguages})
+    ReadAndWriteFile(name);
   ReadAndWriteFile2(ChineseText);
   const std::string systemText = TextOf(Host::Current().SystemLanguage());
   if (systemText != ChineseText) TryOrPrint(&reporter, [&] { ReadAndWriteFile2(systemText); });
@@ -64,7 +91,8 @@ std::vector<Language> ShippedLanguages(std::string_view chineseText) {
 }
 
 void Run(const Component& reporter) {
-  for (const char* folder : {FolderLanguages, FolderMedia, FolderWeeklyReview, FolderCrossPromo, FolderReviews}) {
+  for (const char* folder :
+       {FolderLanguages, FolderMedia, FolderWeeklyReview, FolderCrossPromo, FolderReviews}) {
     TryOrPrint(&reporter, [&] { Mkdir(folder); });
   }
   const Batch batches[] = {

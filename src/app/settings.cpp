@@ -49,7 +49,9 @@ bool FacebookLoginEnabled() { return Load(PlayerPrefKeyFacebookLoginEnabled, fal
 void SetFacebookLoginEnabled(bool value) { Store(PlayerPrefKeyFacebookLoginEnabled, value); }
 
 bool IsInstagramRewardGiven() { return Load(PlayerPrefKeyInstagramReward, false); }
-void SetIsInstagramRewardGiven(bool value) { Store(PlayerPrefKeyInstagramReward, value, InstagramRewardEvent()); }
+void SetIsInstagramRewardGiven(bool value) {
+  Store(PlayerPrefKeyInstagramReward, value, InstagramRewardEvent());
+}
 
 bool IsShareRewardGiven() { return Load(PlayerPrefKeyShareReward, false); }
 void SetIsShareRewardGiven(bool value) { Store(PlayerPrefKeyShareReward, value, ShareRewardEvent()); }

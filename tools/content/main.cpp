@@ -40,6 +40,7 @@ bool BuildContent(const fs::path& source, const fs::path& packaged) {
   ScriptedHost host({.content = packaged});
   host.Launch("");
   bool sound = Passes("the texts", [&] { BuildTexts(source, packaged); });
+  sound &= Passes("the seed pictures", [&] { BuildSeedPictures(source, packaged); });
   sound &= Passes("the question list", [&] { BuildQuestions(source, packaged); });
   for (const std::string& key : Content::TemplateKeys()) {
     sound &= Passes("the template " + key, [&] {

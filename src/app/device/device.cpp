@@ -7,7 +7,9 @@ namespace mindloft {
 
 namespace DetectDevice {
 
-float DeviceDiagonalSizeInInches() { return glm::length(Host::Current().ScreenSize() / Host::Current().ScreenDpi()); }
+float DeviceDiagonalSizeInInches() {
+  return glm::length(Host::Current().ScreenSize() / Host::Current().ScreenDpi());
+}
 
 DeviceType GetDeviceType() {
   const Vec2 screen = Host::Current().ScreenSize();
@@ -45,7 +47,9 @@ const std::string& deviceNetworkUniqueID() {
   return network.empty() ? deviceUniqueID() : network;
 }
 
-void ChangeNetworkIdForTesting(std::string testDeviceId) { PerRun<Identifiers>().network = std::move(testDeviceId); }
+void ChangeNetworkIdForTesting(std::string testDeviceId) {
+  PerRun<Identifiers>().network = std::move(testDeviceId);
+}
 
 }  // namespace SystemHelper
 }  // namespace mindloft

@@ -24,9 +24,12 @@ std::string Utf16Bytes(std::string_view text) {
   return bytes;
 }
 
-const unsigned char* Raw(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
+const unsigned char* Raw(std::string_view bytes) {
+  return reinterpret_cast<const unsigned char*>(bytes.data());
+}
 
-std::optional<std::string> RunCipher(bool encrypt, std::string_view input, std::string_view password, std::string_view salt) {
+std::optional<std::string> RunCipher(bool encrypt, std::string_view input, std::string_view password,
+                                     std::string_view salt) {
   const auto fail = [&](std::string_view why) {
     Log::Warning(fmt::format("EncryptionHelper::{} failed: {}", encrypt ? "Encrypt" : "Decrypt", why));
     return std::nullopt;
@@ -36,9 +39,12 @@ std::optional<std::string> RunCipher(bool encrypt, std::string_view input, std::
 
   // The stored form takes the first half of the key as the initialisation vector.
   std::array<unsigned char, 32> key;
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  const bool ready = cipher &&
-      PKCS5_PBKDF2_HMAC_SHA1(password.data(), password.size(), Raw(saltBytes), saltBytes.size(), Iterations, key.size(), key.data()) &&
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                               EVP_CIPHER_CTX_free);
+  const bool ready =
+      cipher &&
+      PKCS5_PBKDF2_HMAC_SHA1(password.data(), password.size(), Raw(saltBytes), saltBytes.size(), Iterations,
+                             key.size(), key.data()) &&
       EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, key.data(), key.data(), encrypt);
   OPENSSL_cleanse(key.data(), key.size());
   if (!ready) return fail("the cipher is not available");
@@ -56,7 +62,8 @@ std::optional<std::string> RunCipher(bool encrypt, std::string_view input, std::
 
 }  // namespace
 
-std::optional<std::string> Encrypt(std::string_view dataToEncrypt, std::string_view password, std::string_view salt) {
+std::optional<std::string> Encrypt(std::string_view dataToEncrypt, std::string_view password,
+                                   std::string_view salt) {
   return RunCipher(true, Utf16Bytes(dataToEncrypt), password, salt);
 }
 

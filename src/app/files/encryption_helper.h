@@ -9,7 +9,8 @@
 namespace mindloft::EncryptionHelper {
 
 /// The raw bytes; none after a failure.
-std::optional<std::string> Encrypt(std::string_view dataToEncrypt, std::string_view password, std::string_view salt);
+std::optional<std::string> Encrypt(std::string_view dataToEncrypt, std::string_view password,
+                                   std::string_view salt);
 /// The text; empty after a failure.
 std::string Decrypt(std::string_view dataToDecrypt, std::string_view password, std::string_view salt);
 

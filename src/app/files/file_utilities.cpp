@@ -39,8 +39,10 @@ std::string ReadBytes(const fs::path& file) {
 }
 
 std::string DecodeText(std::string_view bytes) {
-  if (bytes.starts_with("\xFF\xFE")) return StringExtensions::FromUtf16Bytes(bytes.substr(2), std::endian::little);
-  if (bytes.starts_with("\xFE\xFF")) return StringExtensions::FromUtf16Bytes(bytes.substr(2), std::endian::big);
+  if (bytes.starts_with("\xFF\xFE"))
+    return StringExtensions::FromUtf16Bytes(bytes.substr(2), std::endian::little);
+  if (bytes.starts_with("\xFE\xFF"))
+    return StringExtensions::FromUtf16Bytes(bytes.substr(2), std::endian::big);
   return std::string(bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0));
 }
 
@@ -87,16 +89,20 @@ std::vector<fs::path> FilesToCopy(const fs::path& folder) {
   return files;
 }
 
-void CopyInto(const fs::path& folder, const fs::path& file) { WriteFileWhole(folder / file.filename(), ReadBytes(file)); }
+void CopyInto(const fs::path& folder, const fs::path& file) {
+  WriteFileWhole(folder / file.filename(), ReadBytes(file));
+}
 
 }  // namespace
 
 std::string GetWritablePath(const std::string& relativeFilePath) {
-  if (LeavesFolder(relativeFilePath)) throw std::invalid_argument("The name leads out of the data folder: " + relativeFilePath);
+  if (LeavesFolder(relativeFilePath))
+    throw std::invalid_argument("The name leads out of the data folder: " + relativeFilePath);
   return Host::Current().DataFolder().string() + '/' + relativeFilePath;
 }
 
-std::optional<std::string> SaveFile(std::string_view bytes, const std::string& filePath, bool isAbsolutePath) {
+std::optional<std::string> SaveFile(std::string_view bytes, const std::string& filePath,
+                                    bool isAbsolutePath) {
   if (filePath.empty()) return std::nullopt;
   const std::string path = FullPath(filePath, isAbsolutePath);
   WriteFileWhole(path, bytes);
@@ -148,7 +154,9 @@ std::optional<std::string> DeserializeObjectFromFile(const std::string& fileName
   }
 }
 
-std::string GetPackagedPath(const std::string& fileName) { return Content::Path(SeedFolder).string() + '/' + fileName; }
+std::string GetPackagedPath(const std::string& fileName) {
+  return Content::Path(SeedFolder).string() + '/' + fileName;
+}
 
 void ReadAndWriteFile(const std::string& fileName) {
   std::string text = DecodeText(ReadBytes(GetPackagedPath(fileName)));
@@ -163,20 +171,23 @@ void ReadAndWriteFile2(const std::string& fileName) {
 }
 
 void ReadAndWriteLanguageTextFiles() {
-  const LanguageList list = ReadRecord<LanguageList>(AppConstants::LocalFileLanguages).value_or(LanguageList{});
+  const LanguageList list =
+      ReadRecord<LanguageList>(AppConstants::LocalFileLanguages).value_or(LanguageList{});
   for (const Language& language : list.Languages) {
     WriteTxtFile(fmt::format("{}/{}.txt", AppConstants::FolderLanguages, language.Name));
   }
 }
 
-std::string CopyFileFromStreamingAsset(const std::string& from, const std::string& to, bool generateRandomName) {
+std::string CopyFileFromStreamingAsset(const std::string& from, const std::string& to,
+                                       bool generateRandomName) {
   if (from.empty()) return from;
   const std::string name = DestinationName(to, generateRandomName);
   Attempt([&] { SaveFile(ReadBytes(from), name); });
   return name;
 }
 
-std::string CopyFileFromStreamingAssetAndroid(const std::string& from, const std::string& to, bool /*generateRandomName*/) {
+std::string CopyFileFromStreamingAssetAndroid(const std::string& from, const std::string& to,
+                                              bool /*generateRandomName*/) {
   return CopyFileFromStreamingAsset(from, to, false);
 }
 
@@ -200,14 +211,16 @@ std::optional<std::string> SaveFileWithPassword(std::string_view content, const 
   return SaveFile(ToBase64(*encrypted), filePath, isAbsolutePath);
 }
 
-std::optional<std::string> LoadFileWithPassword(const std::string& filePath, const std::string& password, bool isAbsolutePath) {
+std::optional<std::string> LoadFileWithPassword(const std::string& filePath, const std::string& password,
+                                                bool isAbsolutePath) {
   const std::optional<std::string> stored = LoadFile(filePath, isAbsolutePath);
   if (!stored || password.empty()) return stored;
   const std::string text = EncryptionHelper::Decrypt(FromBase64(*stored), password, Salt);
   return text.empty() ? std::nullopt : std::optional(text);
 }
 
-std::optional<std::string> LoadJsonText(const std::string& fileName, const std::string& password, bool isAbsolutePath) {
+std::optional<std::string> LoadJsonText(const std::string& fileName, const std::string& password,
+                                        bool isAbsolutePath) {
   if (!IsFileExist(fileName, isAbsolutePath)) {
     Log::Info(fileName + " not exist, returning null");
     return std::nullopt;

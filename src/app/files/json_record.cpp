@@ -82,7 +82,8 @@ std::optional<JsonCursor> JsonCursor::FindMember(const std::string& name) {
 
 void JsonCursor::Expect(bool found, std::string_view what) const {
   if (m_reading && !found) {
-    throw std::runtime_error(fmt::format("JSON holds a value of type {} in place of {}", m_value->type_name(), what));
+    throw std::runtime_error(
+        fmt::format("JSON holds a value of type {} in place of {}", m_value->type_name(), what));
   }
 }
 

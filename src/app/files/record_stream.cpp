@@ -9,7 +9,12 @@ namespace {
 using namespace std::string_view_literals;
 
 /// The header's record type, root id 1, no headers, version 1.0.
-constexpr std::string_view Header = "\0" "\1\0\0\0" "\xFF\xFF\xFF\xFF" "\1\0\0\0" "\0\0\0\0"sv;
+constexpr std::string_view Header =
+    "\0"
+    "\1\0\0\0"
+    "\xFF\xFF\xFF\xFF"
+    "\1\0\0\0"
+    "\0\0\0\0"sv;
 /// A string's record type, and object id 1.
 constexpr std::string_view RootString = "\6\1\0\0\0"sv;
 constexpr char MessageEnd = 0x0B;

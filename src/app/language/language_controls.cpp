@@ -50,7 +50,8 @@ Event<>& LanguageControls::LanguageSelected() { return PerRun<ScreenEvents>().se
 void LanguageControls::FetchLanguagePanel() {
   for (const std::vector<Language>& languages : {extraLanguages, AppManager::Instance().GetLanguages()}) {
     for (const Language& language : languages) {
-      UtilityExtensions::TryOrPrint(this, [&] { AddLanguageItem(language); }, "Ex2: ");
+      UtilityExtensions::TryOrPrint(
+          this, [&] { AddLanguageItem(language); }, "Ex2: ");
     }
   }
 }
@@ -85,7 +86,7 @@ void LanguageControls::SetLanguage(const Language& language) {
 
 void LanguageControls::OnStart() {
   FetchLanguagePanel();
-  scrollView->SetVerticalPosition(1);
+  scrollView->SetProgress(Vec2(0));
   CheckCurrentLanguage();
 }
 

@@ -28,7 +28,8 @@ void WrapRightToLeft(Label& label, std::string text) {
     const std::vector<LabelLine> lines = label.Lines();
     for (size_t i = 0; i < lines.size(); ++i) {
       const size_t end = i + 1 < lines.size() ? lines[i + 1].start : label.text.size();
-      wrapped += StringExtensions::Trim(ReverseWords(label.text.substr(lines[i].start, end - lines[i].start)));
+      wrapped +=
+          StringExtensions::Trim(ReverseWords(label.text.substr(lines[i].start, end - lines[i].start)));
       wrapped += '\n';
     }
   }
@@ -93,7 +94,8 @@ Routine RTLFixControls::C_WaitForTextLoad() {
 RTLFixControls::Snapshot RTLFixControls::TakeSnapshot(const Label& label) const {
   Snapshot snapshot{m_inputText, static_cast<int>(label.fontSize), label.IsEnabled(), Owner().SizeDelta(),
                     Host::Current().ScreenSize()};
-  for (Ref<Node> parent = Owner().Parent(); parent; parent = parent->Parent()) snapshot.parents.push_back(parent);
+  for (Ref<Node> parent = Owner().Parent(); parent; parent = parent->Parent())
+    snapshot.parents.push_back(parent);
   return snapshot;
 }
 

@@ -11,12 +11,12 @@ TipsPanel& TipsPanel::Instance() { return *PerRun<Ref<TipsPanel>>(); }
 
 void TipsPanel::DisPlay(const std::string& text) {
   if (!text.empty()) tips->SetText(text);
-  if (!std::exchange(isShow, true)) windowToggle->TurnOn();
+  if (!std::exchange(isShow, true)) windowToggle->Open();
 }
 
 void TipsPanel::Hide() {
   isShow = false;
-  windowToggle->TurnOff();
+  windowToggle->Close();
 }
 
 void TipsPanel::OnCreate() {

@@ -15,19 +15,31 @@ namespace mindloft::StringExtensions {
 namespace {
 
 /// The base letters, then the accented forms of each of them.
-constexpr std::u32string_view VietnameseSigns[] = {
-    U"aAeEoOuUiIdDyY", U"áàạảãâấầậẩẫăắằặẳẵ", U"ÁÀẠẢÃÂẤẦẬẨẪĂẮẰẶẲẴ", U"éèẹẻẽêếềệểễ", U"ÉÈẸẺẼÊẾỀỆỂỄ",
-    U"óòọỏõôốồộổỗơớờợởỡ", U"ÓÒỌỎÕÔỐỒỘỔỖƠỚỜỢỞỠ", U"úùụủũưứừựửữ", U"ÚÙỤỦŨƯỨỪỰỬỮ", U"íìịỉĩ", U"ÍÌỊỈĨ",
-    U"đ", U"Đ", U"ýỳỵỷỹ", U"ÝỲỴỶỸ"};
+constexpr std::u32string_view VietnameseSigns[] = {U"aAeEoOuUiIdDyY",
+                                                   U"áàạảãâấầậẩẫăắằặẳẵ",
+                                                   U"ÁÀẠẢÃÂẤẦẬẨẪĂẮẰẶẲẴ",
+                                                   U"éèẹẻẽêếềệểễ",
+                                                   U"ÉÈẸẺẼÊẾỀỆỂỄ",
+                                                   U"óòọỏõôốồộổỗơớờợởỡ",
+                                                   U"ÓÒỌỎÕÔỐỒỘỔỖƠỚỜỢỞỠ",
+                                                   U"úùụủũưứừựửữ",
+                                                   U"ÚÙỤỦŨƯỨỪỰỬỮ",
+                                                   U"íìịỉĩ",
+                                                   U"ÍÌỊỈĨ",
+                                                   U"đ",
+                                                   U"Đ",
+                                                   U"ýỳỵỷỹ",
+                                                   U"ÝỲỴỶỸ"};
 
-constexpr char32_t HighSurrogate = 0xD800, LowSurrogate = 0xDC00, FirstPaired = 0x10000, Replacement = 0xFFFD;
+constexpr char32_t HighSurrogate = 0xD800, LowSurrogate = 0xDC00, FirstPaired = 0x10000;
 
 template <class Number>
 Number Parse(std::string_view text) {
   text = Trim(text);
   Number number{};
   const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error != std::errc() || end != text.end()) throw std::invalid_argument(fmt::format("'{}' is no number", text));
+  if (error != std::errc() || end != text.end())
+    throw std::invalid_argument(fmt::format("'{}' is no number", text));
   return number;
 }
 
@@ -115,14 +127,16 @@ std::u16string ToUtf16(std::string_view text) {
 }
 
 std::string FromUtf16(std::u16string_view text) {
-  const auto is = [&](size_t i, char32_t surrogate) { return i < text.size() && (text[i] & 0xFC00u) == surrogate; };
+  const auto is = [&](size_t i, char32_t surrogate) {
+    return i < text.size() && (text[i] & 0xFC00u) == surrogate;
+  };
   std::u32string letters;
   for (size_t i = 0; i < text.size(); ++i) {
     if (is(i, HighSurrogate) && is(i + 1, LowSurrogate)) {
       letters += static_cast<char32_t>(FirstPaired + ((text[i] & 0x3FF) << 10) + (text[i + 1] & 0x3FF));
       ++i;
     } else {
-      letters += is(i, HighSurrogate) || is(i, LowSurrogate) ? Replacement : char32_t{text[i]};
+      letters += is(i, HighSurrogate) || is(i, LowSurrogate) ? Utf8::Replacement : char32_t{text[i]};
     }
   }
   return Utf8::Encode(letters);
@@ -132,7 +146,8 @@ std::string FromUtf16Bytes(std::string_view bytes, std::endian order) {
   const size_t low = order == std::endian::little ? 0 : 1;
   std::u16string units;
   for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    units += static_cast<char16_t>(static_cast<uint8_t>(bytes[i + low]) | static_cast<uint8_t>(bytes[i + 1 - low]) << 8);
+    units += static_cast<char16_t>(static_cast<uint8_t>(bytes[i + low]) |
+                                   static_cast<uint8_t>(bytes[i + 1 - low]) << 8);
   }
   return FromUtf16(units);
 }

@@ -7,7 +7,8 @@
 
 namespace mindloft {
 
-DateTime TimeExtensions::GenerateRandomRangeDateUsingHours(DateTime /*startDate*/, int dayInterval, int hourStartInterval, int hourEndInterval) {
+DateTime TimeExtensions::GenerateRandomRangeDateUsingHours(DateTime /*startDate*/, int dayInterval,
+                                                           int hourStartInterval, int hourEndInterval) {
   if (dayInterval <= 0 || std::clamp(hourEndInterval, -1, 24) - std::clamp(hourStartInterval, -1, 24) < 2) {
     throw std::invalid_argument("No time lies within these days and between these hours");
   }
@@ -20,8 +21,12 @@ DateTime TimeExtensions::GenerateRandomRangeDateUsingHours(DateTime /*startDate*
   }
 }
 
-int64_t EpochTimeExtensions::ToEpochTime(DateTime dateTime) { return dateTime.SinceEpoch() / std::chrono::seconds(1); }
+int64_t EpochTimeExtensions::ToEpochTime(DateTime dateTime) {
+  return dateTime.SinceEpoch() / std::chrono::seconds(1);
+}
 
-DateTime EpochTimeExtensions::ToDateTimeFromEpoch(int64_t seconds) { return DateTime() + std::chrono::seconds(seconds); }
+DateTime EpochTimeExtensions::ToDateTimeFromEpoch(int64_t seconds) {
+  return DateTime() + std::chrono::seconds(seconds);
+}
 
 }  // namespace mindloft

@@ -10,7 +10,8 @@ namespace TimeExtensions {
 
 /// A random local time within `dayInterval` days from now, at an hour strictly between the two bounds. Throws
 /// an argument error when there is no such time. `startDate` has no bearing on it.
-DateTime GenerateRandomRangeDateUsingHours(DateTime startDate, int dayInterval, int hourStartInterval, int hourEndInterval);
+DateTime GenerateRandomRangeDateUsingHours(DateTime startDate, int dayInterval, int hourStartInterval,
+                                           int hourEndInterval);
 
 }  // namespace TimeExtensions
 

@@ -48,7 +48,8 @@ void OpenUrl(const std::string& url) {
 bool IsHaveInternetConnection() { return Http::IsReachable(); }
 
 bool OrganiseTextViewByLang(bool status, Node& parent) {
-  const std::vector<Ref<Node>> texts = TransformExtensions::FindObjectsWithTag(parent, AppConstants::TagTranslate);
+  const std::vector<Ref<Node>> texts =
+      TransformExtensions::FindObjectsWithTag(parent, AppConstants::TagTranslate);
   if (status) {
     SetFont(texts, AppConstants::FontDefault);
     Log::Info("Changing to default font");

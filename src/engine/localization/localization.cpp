@@ -24,8 +24,8 @@ struct EnglishTexts {
 
 std::string ShapeLine(std::string_view line) {
   std::vector<FriBidiChar> logical(line.size() + 1), visual(line.size() + 1);
-  const FriBidiStrIndex length = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, line.data(),
-                                                            static_cast<FriBidiStrIndex>(line.size()), logical.data());
+  const FriBidiStrIndex length = fribidi_charset_to_unicode(
+      FRIBIDI_CHAR_SET_UTF8, line.data(), static_cast<FriBidiStrIndex>(line.size()), logical.data());
   FriBidiParType direction = FRIBIDI_PAR_WRTL;
   if (!fribidi_log2vis(logical.data(), length, &direction, visual.data(), nullptr, nullptr, nullptr)) {
     return std::string(line);
@@ -94,7 +94,9 @@ std::optional<std::string> Find(const std::string& key) {
 
 std::string Translate(const std::string& key) { return Translate(key, key); }
 
-std::string Translate(const std::string& key, const std::string& fallback) { return Find(key).value_or(fallback); }
+std::string Translate(const std::string& key, const std::string& fallback) {
+  return Find(key).value_or(fallback);
+}
 
 std::string ShapeRightToLeft(std::string_view text) {
   std::string shaped;

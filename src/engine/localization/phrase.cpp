@@ -24,8 +24,8 @@ Phrase::Phrase(std::string english, std::string chinese)
 
 Phrase Phrase::FromTexts(const Data& texts) {
   for (const Data::Entry& entry : texts.Entries()) {
-    if (entry.key != "en" && entry.key != "zh") {
-      texts.Fail(fmt::format("'{}' is neither en nor zh; a text with a comma needs quotes", entry.key));
+    if (entry.key != "en" && entry.key != "zh" && entry.value.IsNull()) {
+      texts.Fail(fmt::format("stray '{}': a text with a comma needs quotes", entry.key));
     }
   }
   const auto text = [&](std::string_view language) {

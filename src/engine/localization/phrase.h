@@ -16,7 +16,7 @@ class Phrase {
   explicit Phrase(std::string key) : m_key(std::move(key)) {}
   /// A phrase written in place. Its key is derived from both texts.
   Phrase(std::string english, std::string chinese);
-  /// From `{en: ..., zh: ...}`; fails unless it holds these two texts and nothing else.
+  /// From `{en: ..., zh: ...}`; fails when either text is missing.
   static Phrase FromTexts(const Data& texts);
 
   const std::string& Key() const { return m_key; }
