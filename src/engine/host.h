@@ -47,6 +47,7 @@ enum class DeviceOrientation {
 struct Sensors {
   /// In g, along the screen's axes: (0, -1, 0) upright, (-1, 0, 0) rolled left, (0, 0, -1) face up.
   Vec3 acceleration{0, -1, 0};
+  bool hasGyroscope = true;
   /// The device's rotation from lying face up.
   Quat attitude = FromEuler({90, 0, 0});
   DeviceOrientation orientation = DeviceOrientation::Portrait;

@@ -1,0 +1,76 @@
+#include "mechanics/moves.h"
+
+#include <charconv>
+
+#include "engine/audio/audio_source.h"
+#include "engine/input/drag.h"
+#include "engine/input/gestures.h"
+#include "engine/physics/physics_2d.h"
+
+namespace mindloft {
+namespace {
+
+Routine C_FinalTransition(BaseCellManager& level, float startSeconds, Ref<TransitionSet> payOff,
+                          float endSeconds) {
+  co_await Seconds(startSeconds);
+  Play(payOff);
+  co_await Seconds(endSeconds);
+  level.ReportSuccess();
+}
+
+}  // namespace
+
+bool CountStep(BaseCellManager& level) {
+  if (HasStepsLeft(level)) ++level.stepSize;
+  return level.stepSize == level.questionStepSize;
+}
+
+void RunFinale(BaseCellManager& level, float startSeconds, Ref<TransitionSet> payOff, float endSeconds) {
+  level.Run(C_FinalTransition(level, startSeconds, payOff, endSeconds));
+}
+
+void SucceedAfter(BaseCellManager& level, float seconds) {
+  level.After(seconds, [&level] { level.ReportSuccess(); });
+}
+
+Ref<TransitionSet> TransitionsOf(Ref<Node> node) { return node ? node->Get<TransitionSet>() : nullptr; }
+
+void PlayFirstInChildren(Ref<Node> node) {
+  if (node) Play(node->GetInChildren<TransitionSet>());
+}
+
+void Play(Ref<AudioSource> source) {
+  if (source) source->Play();
+}
+
+void LockPiece(Node& piece) {
+  piece.Remove<Rigidbody2D>();
+  piece.Remove<Collider2D>();
+  piece.Remove<Drag>();
+}
+
+void LockDrop(Node& piece, Ref<AudioSource> sound) {
+  Play(sound);
+  LockPiece(piece);
+  PlayFirstInChildren(piece);
+}
+
+void FollowScale(const Node& shield, std::initializer_list<Ref<Node>> props) {
+  for (const Ref<Node>& prop : props) prop->SetLocalScale(shield.LocalScale());
+}
+
+void FreezePinch(Node& shield) { shield.Remove<PinchScale>(); }
+
+std::optional<int> TypedNumber(const std::vector<std::string>& values) {
+  if (values.size() != 1) return {};
+  constexpr std::string_view space = " \t\r\n";
+  std::string_view text = values[0];
+  text.remove_prefix(std::min(text.find_first_not_of(space), text.size()));
+  text = text.substr(0, text.find_last_not_of(space) + 1);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+}  // namespace mindloft

@@ -1,0 +1,46 @@
+#pragma once
+
+// The moves that levels share. A level class is the rule of its trick, told in these.
+
+#include <initializer_list>
+#include <optional>
+
+#include "engine/animation/transition_set.h"
+#include "play/base_cell_manager.h"
+
+namespace mindloft {
+
+class AudioSource;
+
+/// What a contact listener reports: its own node, then the node it met.
+using Contact = std::vector<Ref<Node>>;
+
+inline bool HasStepsLeft(const BaseCellManager& level) { return level.stepSize < level.questionStepSize; }
+/// Counts a step while any are left. True at the last one, and again at each call after it.
+bool CountStep(BaseCellManager& level);
+
+/// Starts the final routine: waits, plays the pay-off if there is one, waits again and reports success.
+void RunFinale(BaseCellManager& level, float startSeconds, Ref<TransitionSet> payOff, float endSeconds);
+void SucceedAfter(BaseCellManager& level, float seconds);
+
+/// The node's own set; empty for a missing node.
+Ref<TransitionSet> TransitionsOf(Ref<Node> node);
+/// Starts the first set on the node or on the active nodes below it, if there is one.
+void PlayFirstInChildren(Ref<Node> node);
+/// Does nothing for a missing source.
+void Play(Ref<AudioSource> source);
+
+/// Takes a piece's body, collider and drag away, so that it stays where it is and meets nothing more.
+void LockPiece(Node& piece);
+/// Locks a dropped piece, and plays the sound and the piece's first transitions.
+void LockDrop(Node& piece, Ref<AudioSource> sound = {});
+
+/// Gives the props the scale of the pinch shield.
+void FollowScale(const Node& shield, std::initializer_list<Ref<Node>> props);
+/// Keeps the shield at its present size.
+void FreezePinch(Node& shield);
+
+/// The whole number in a single entry, which may have a sign and white space around it; otherwise nothing.
+std::optional<int> TypedNumber(const std::vector<std::string>& values);
+
+}  // namespace mindloft
