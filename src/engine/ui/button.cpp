@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 
 #include "engine/animation/flourish.h"
+#include "engine/animation/steps.h"
 
 namespace mindloft {
 
@@ -34,7 +35,10 @@ void Button::Release() {
   m_pressed.reset();
 }
 
-void Button::Click() { onClick(); }
+void Button::Click() {
+  if (clickSound) SoundStepReached()(clickSound, 1);
+  onClick();
+}
 
 void Toggle::Click() {
   SetOn(!m_on);
