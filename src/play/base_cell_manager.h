@@ -25,7 +25,7 @@ class BaseCellManager : public Component {
   int stepSize = 0;
   /// Valid from `OnStart` on.
   Question question;
-  /// True, from `OnStart` on, for the silent copy that is photographed for sharing. It should borrow nothing.
+  /// True for the silent copy that is photographed for sharing. It should borrow nothing.
   bool isPhotoCopy = false;
   bool IsThaiFontEnabled = false;
 

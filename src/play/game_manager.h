@@ -133,31 +133,55 @@ class GameManager : public MonoSingleton<GameManager> {
   void ShowLeaderboard() {}
 
  private:
+  /// The level whose guide points at the hint button.
+  static constexpr int HintGuideLevel = 7;
+
   static bool IsDesignScene();
-  void OnGameStateChanged(GameState newState, GameState oldState);
   bool PlayFirstLevel();
+  void OnGameStateChanged(GameState newState, GameState oldState);
+  void SwitchScreens(GameState state);
+  /// The map, with nothing of the level left over it.
+  void ShowMap();
   void HideGuide();
 
   const QuestionPool& PackagedPool();
   /// An empty record when there is none.
   Question FindQuestion(int questionNo);
 
-  Level Activate(Level level);
+  void Activate(Level level);
   void PrepareLevelPrefab();
+  void RemoveStrayLevels();
+  /// Empty for an empty or a faulty template.
+  static Ref<Node> InstantiateLevel(const Template& source, Ref<Node> parent, const Question& question,
+                                    int questionNo);
   Routine C_GetLevel();
+  void LeaveActiveLevel();
   /// Ends a level's instance, its routines and the overlays above it.
   void LeaveLevel(Ref<Node>& instance);
 
+  /// An overlay or a panel; empty when its template is faulty.
+  static Ref<Node> Spawn(const TemplateKey& source, Ref<Node> parent);
+  static bool Holds(const std::vector<Level>& levels, int levelNo);
+  /// True while the active level is on screen and unsolved.
+  bool IsPlaying() const;
   bool IsBeingPlayed(const BaseCellManager& level) const;
   Routine C_SuccessActions();
   Routine C_DailyChallengeSuccessActions();
-  Routine C_ShowSuccess(Ref<Node> parent);
+  void ShowSuccess(Ref<Node> parent);
   void RecordPassedLevel();
-  void ShowLevelUp(Ref<Node> panel);
+  void AdvanceLevelIndex();
+  void ShowLevelUp();
 
+  /// Takes a token or else the price. A player who has neither is offered coins for an advertisement, after
+  /// which `retry` is called.
   bool Pay(int& tokens, int price, const std::string& offer, const std::string& placement,
            void (GameManager::*retry)());
+  void SaveCounters();
 
+  /// Enters `state` once the panel is there.
+  void OpenPanel(const TemplateKey& source, Ref<Node> parent, GameState state);
+  /// Shows the share canvas with a fresh copy of the active level; empty while another share is under way.
+  Ref<Node> MakePhotoCopy();
   Routine PlayBrainPointAnimCo(Ref<Node> startpoint);
   void SendThumbEvent(const std::string& verdict);
   void UpdateLeaderboard(int score, const std::string& leaderbordId);
@@ -175,12 +199,14 @@ class GameManager : public MonoSingleton<GameManager> {
 
   GameState m_state = GameState::Idle;
   std::optional<QuestionPool> m_questions;
-  std::optional<std::vector<DailyQuestion>> m_dailyQuestions;
+  std::vector<DailyQuestion> m_dailyQuestions;
   Template currentLevelPrefab, dailyChallengePrefab;
   Ref<Node> currentLevelGO, dailyChallengeGO;
   Ref<Node> levelUpGO, successGO, failureGO, lookHintFirstGO;
   RoutineHandle levelHandle;
-  bool isLevelLoaded = false;
+  /// Counts the loads asked for, so that an outdated one can be dropped.
+  int levelRequest = 0;
+  bool isLevelLoading = false, isLevelLoaded = false, isDailySolved = false;
 };
 
 }  // namespace mindloft
