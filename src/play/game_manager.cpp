@@ -42,7 +42,8 @@ bool IsOneOf(GameState state, std::initializer_list<GameState> states) {
 void RequestAds(GameState state) {
   using enum GameState;
   AdsManager& ads = AdsManager::Instance();
-  const bool hidesBanner = IsOneOf(state, {Map, DailyReward, LevelUp, DailyChallange, WeeklyReviews, LuckyWheel});
+  const bool hidesBanner =
+      IsOneOf(state, {Map, DailyReward, LevelUp, DailyChallange, WeeklyReviews, LuckyWheel});
   if (hidesBanner) ads.HideBanner();
   if (state == Playing) ads.LoadBanner();
   if (hidesBanner || state == Playing || state == DodediDizezuz) ads.LoadRewardedVideo();
@@ -98,7 +99,8 @@ void GameManager::SetState(GameState state) {
 
 void GameManager::OnGameStateChanged(GameState newState, GameState oldState) {
   if (newState == GameState::Idle) return;
-  UtilityExtensions::Print(this, fmt::format("newState: {} oldState: {}", NameOf(newState), NameOf(oldState)));
+  UtilityExtensions::Print(this,
+                           fmt::format("newState: {} oldState: {}", NameOf(newState), NameOf(oldState)));
   if (ShowsLevel(oldState) && !ShowsLevel(newState)) LeaveActiveLevel();
   if (oldState == GameState::DailyChallange) LeaveLevel(dailyChallengeGO);
   SwitchScreens(newState);
@@ -158,7 +160,8 @@ void GameManager::ReturnToMap() {
 
 void GameManager::ReturnToMapFromSettings() {
   Zq::ADManager& ads = Zq::ADManager::Instance();
-  if (ads.IsAdBeOpenInLevel(DataConfig::game_out, ActiveLevel.LN)) ads.OpenAd(DataConfig::game_out, [](bool) {});
+  if (ads.IsAdBeOpenInLevel(DataConfig::game_out, ActiveLevel.LN))
+    ads.OpenAd(DataConfig::game_out, [](bool) {});
   if (const Ref<OriginAdsRect> area = OriginAdsRect::Instance()) area->HideAds();
   ShowMap();
 }

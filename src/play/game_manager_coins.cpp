@@ -45,9 +45,9 @@ bool IsOnlineOrWarns() {
 /// Adds to one of the counters in a moment.
 void Reward(Ref<GameManager> game, void (GameManager::*add)(int), int amount) {
   RunRoutine(game, Delayed(RealSeconds(RewardDelay), [=] {
-    Print(game.Get(), "Ads finished, get reward!");
-    (*game.*add)(amount);
-  }));
+               Print(game.Get(), "Ads finished, get reward!");
+               (*game.*add)(amount);
+             }));
 }
 
 }  // namespace
@@ -84,7 +84,9 @@ void GameManager::ShowHint() {
   CustomTjPlayGame::Instance().hint = 1;
   TrackPurchase(FIREBASE_HINT, FIREBASE_HINT_LEVEL_, ADJUST_TOKEN_IOS_HINT, ActiveLevel.LN);
 
-  if (!Pay(User().Hint, GameDataShowHintAmount, GetMoreCoinFromHint, DataConfig::gold_zeze, &GameManager::ShowHint)) return;
+  if (!Pay(User().Hint, GameDataShowHintAmount, GetMoreCoinFromHint, DataConfig::gold_zeze,
+           &GameManager::ShowHint))
+    return;
   PopupManager::Instance().ShowHintPopup(question);
   SaveCounters();
   LevelMark::HintBought(ActiveLevel.LN).Set();
@@ -100,7 +102,9 @@ void GameManager::SkipToNextLevel() {
   TrackPurchase(FIREBASE_SKIP, FIREBASE_SKIP_LEVEL_, ADJUST_TOKEN_IOS_SKIP, level);
 
   UserProfile& user = User();
-  if (!Pay(user.Skip, GameDataSkipLevelAmount, GetMoreCoinFromSkip, DataConfig::mission_zeze, &GameManager::SkipToNextLevel)) return;
+  if (!Pay(user.Skip, GameDataSkipLevelAmount, GetMoreCoinFromSkip, DataConfig::mission_zeze,
+           &GameManager::SkipToNextLevel))
+    return;
   AudioManager::Instance().StopSFX();
   if (level != 0) {
     if (!Holds(user.SkippedLevels, level)) {
@@ -157,7 +161,9 @@ void GameManager::WatchRewardedAdsFromLevelUp() {
   });
 }
 
-void GameManager::SetClaimButtonTransition(int brain) { WinPanelControls::Instance().SetClaimButtonTransition(brain); }
+void GameManager::SetClaimButtonTransition(int brain) {
+  WinPanelControls::Instance().SetClaimButtonTransition(brain);
+}
 
 void GameManager::AddUserCoin(int coin) {
   User().Coin += coin;

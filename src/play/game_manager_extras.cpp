@@ -25,7 +25,8 @@ constexpr AppConstants::Configured DailyLeaderboardId{"DailyLeaderboardId"};
 
 bool AskGameService(std::string_view method, const std::vector<PlatformValue>& arguments = {}) {
   PlatformValue answer;
-  UtilityExtensions::TryOrPrint(nullptr, [&] { answer = Host::Current().CallPlatform(GameService, method, arguments); });
+  UtilityExtensions::TryOrPrint(
+      nullptr, [&] { answer = Host::Current().CallPlatform(GameService, method, arguments); });
   return answer == PlatformValue(true);
 }
 
@@ -49,14 +50,16 @@ void GameManager::PlayDailyChallenge() {
   LoadTemplateAsync(DecidePrefabType(questionNo), this, [this, questionNo](Template loaded) {
     if (m_state != GameState::DailyChallange || dailyChallengeGO) return;
     dailyChallengePrefab = loaded;
-    const Ref<Node> container = TransformExtensions::FindObjectWithTag(*dailyChallengeCanvas, AppConstants::TagDCLevelContainer);
+    const Ref<Node> container =
+        TransformExtensions::FindObjectWithTag(*dailyChallengeCanvas, AppConstants::TagDCLevelContainer);
     dailyChallengeGO = InstantiateLevel(loaded, container, FindQuestion(questionNo), questionNo);
     if (!dailyChallengeGO) SetState(GameState::Map);
   });
 }
 
 void GameManager::OpenPanel(const TemplateKey& source, Ref<Node> parent, GameState state) {
-  InstantiateAsync(source.key, parent, this, [this, state](Ref<Node> panel) { SetState(panel ? state : GameState::Map); });
+  InstantiateAsync(source.key, parent, this,
+                   [this, state](Ref<Node> panel) { SetState(panel ? state : GameState::Map); });
 }
 
 void GameManager::ShowDailyReward(Ref<Node> parent) {
@@ -66,8 +69,8 @@ void GameManager::ShowDailyReward(Ref<Node> parent) {
 
 bool GameManager::CheckLuckyWheel() {
   const int opened = User().OpenedLevel;
-  return !IsDesignScene() && UtilityExtensions::IsHaveInternetConnection() && opened > 10 && opened % 10 == 1 &&
-         !LevelMark::WheelOpened(opened).IsSet();
+  return !IsDesignScene() && UtilityExtensions::IsHaveInternetConnection() && opened > 10 &&
+         opened % 10 == 1 && !LevelMark::WheelOpened(opened).IsSet();
 }
 
 void GameManager::OpenLuckyWheel() {
@@ -87,14 +90,16 @@ Ref<Node> GameManager::MakePhotoCopy() {
 }
 
 void GameManager::ShareToSocialMedia() {
-  if (const Ref<Node> copy = MakePhotoCopy()) MediaManager::Instance().ShareToSocialMedia(ssCanvas, ssLevelContainer, copy);
+  if (const Ref<Node> copy = MakePhotoCopy())
+    MediaManager::Instance().ShareToSocialMedia(ssCanvas, ssLevelContainer, copy);
 }
 
 void GameManager::ShareToInstagram() {
   HintRewardButtonStopEvent()();
   if (Settings::IsInstagramButtonFirstClicked()) {
     MediaManager& media = MediaManager::Instance();
-    if (const Ref<Node> copy = media.IsRecording ? nullptr : MakePhotoCopy()) media.ShareToInstagram(ssCanvas, ssLevelContainer, copy);
+    if (const Ref<Node> copy = media.IsRecording ? nullptr : MakePhotoCopy())
+      media.ShareToInstagram(ssCanvas, ssLevelContainer, copy);
     return;
   }
   UtilityExtensions::OpenUrl(AppConstants::AppInstagramUrl());
@@ -116,7 +121,8 @@ Routine GameManager::PlayBrainPointAnimCo(Ref<Node> startpoint) {
   for (int flown = 0; flown < 15; ++flown) {
     const Ref<Node> icon = Instantiate(brainPointObj, inLevel ? mainCanvas : settingsCanvas);
     icon->SetPosition(startpoint->Position());
-    Run(Get<BrainPointAnim>()->CollectItemAnim(icon, inLevel ? targetPointBrains : targetPointBrainsForSettingsPanel));
+    Run(Get<BrainPointAnim>()->CollectItemAnim(
+        icon, inLevel ? targetPointBrains : targetPointBrainsForSettingsPanel));
     co_await Seconds(0.1f);
   }
 }
@@ -133,14 +139,17 @@ void GameManager::SendThumbEvent(const std::string& verdict) {
   analytics.FirebaseTrackEvent(verdict, AppConstants::FIREBASE_LEVEL, ActiveLevel.LQ);
 }
 
-void GameManager::UpdateLevelLeaderboard() { UpdateLeaderboard(User().OpenedLevel, AppConstants::LEVEL_LEADERBORD_ID_ANDROID); }
+void GameManager::UpdateLevelLeaderboard() {
+  UpdateLeaderboard(User().OpenedLevel, AppConstants::LEVEL_LEADERBORD_ID_ANDROID);
+}
 
 void GameManager::UpdateDailyQuestionLeaderboard(int time) { UpdateLeaderboard(time, DailyLeaderboardId()); }
 
 void GameManager::UpdateLeaderboard(int score, const std::string& leaderbordId) {
   if (!AskGameService("isAuthenticated")) return Print(this, "GPG not authenticated ...");
   const bool reported = AskGameService("reportScore", {int64_t{score}, leaderbordId});
-  Print(this, reported ? fmt::format("Reported score successfully {}", User().OpenedLevel) : "Failed to report score");
+  Print(this, reported ? fmt::format("Reported score successfully {}", User().OpenedLevel)
+                       : "Failed to report score");
 }
 
 }  // namespace mindloft

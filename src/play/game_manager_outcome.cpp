@@ -32,7 +32,9 @@ Ref<Node> GameManager::Spawn(const TemplateKey& source, Ref<Node> parent) {
   return instance;
 }
 
-bool GameManager::IsPlaying() const { return m_state == GameState::Playing || m_state == GameState::LevelDesign; }
+bool GameManager::IsPlaying() const {
+  return m_state == GameState::Playing || m_state == GameState::LevelDesign;
+}
 
 bool GameManager::IsBeingPlayed(const BaseCellManager& level) const {
   if (m_state == GameState::DailyChallange) return &level.Owner() == dailyChallengeGO.Get() && !isDailySolved;
@@ -79,7 +81,8 @@ void GameManager::RecordPassedLevel() {
   const int level = ActiveLevel.LN;
   if (level == 0) return;
   UserProfile& user = User();
-  const bool wasSkipped = std::erase_if(user.SkippedLevels, [&](Level other) { return other.LN == level; }) > 0;
+  const bool wasSkipped =
+      std::erase_if(user.SkippedLevels, [&](Level other) { return other.LN == level; }) > 0;
   if (!wasSkipped) Print(this, fmt::format("Passed Level: {} Question: {}", level, ActiveLevel.LQ));
 
   if (!Holds(user.PassedLevels, level)) {
@@ -89,8 +92,8 @@ void GameManager::RecordPassedLevel() {
     if (opensNext && user.OpenedLevel <= AppConstants::GameDataLastLevel) ++user.OpenedLevel;
     AnalyticsManager& analytics = AnalyticsManager::Instance();
     analytics.AdjustLevelEvent(level);
-    analytics.AdjustTrackEventWithCallback(AppConstants::ADJUST_TOKEN_IOS_LEVEL(), AppConstants::FIREBASE_LEVEL,
-                                           ThreeDigits(level));
+    analytics.AdjustTrackEventWithCallback(AppConstants::ADJUST_TOKEN_IOS_LEVEL(),
+                                           AppConstants::FIREBASE_LEVEL, ThreeDigits(level));
   }
   AdvanceLevelIndex();
 }
@@ -114,7 +117,8 @@ void GameManager::ShowLevelUp() {
 
   HideGuide();
   const UserProfile& user = User();
-  panel.SetLevelUpText(Localization::Translate(AppConstants::GameDataCongratulateQuestion + std::to_string(ActiveLevel.LQ), ""));
+  panel.SetLevelUpText(Localization::Translate(
+      AppConstants::GameDataCongratulateQuestion + std::to_string(ActiveLevel.LQ), ""));
   panel.LatestLevel = user.OpenedLevel == user.LevelIndex;
   panel.SetProgressBar(user.LevelIndex);
   panel.EnableButtons(user.LevelIndex);
@@ -126,7 +130,8 @@ void GameManager::ShowLevelUp() {
 
 void GameManager::Failure(const BaseCellManager& level) {
   if (!IsBeingPlayed(level) || failureGO) return;
-  failureGO = Spawn(failurePrefabRef, m_state == GameState::DailyChallange ? dailyChallengeLevelContainer : levelContainer);
+  failureGO = Spawn(failurePrefabRef,
+                    m_state == GameState::DailyChallange ? dailyChallengeLevelContainer : levelContainer);
   Print(this, "GameManager - Failure");
   AudioManager::Instance().PlaySFX(AppConstants::SfxFailure);
   Vibration::Vibrate(VibrationTypes::ImpactHeavy);

@@ -18,7 +18,8 @@ constexpr int FallBackQuestion = 22;
 int DayOfMonth(const std::string& date) {
   std::optional<DateTime> parsed;
   if (date.size() == 10 && date[2] == '/' && date[5] == '/') {
-    parsed = DateTime::Parse(fmt::format("{}-{}-{}T00:00:00Z", date.substr(6), date.substr(3, 2), date.substr(0, 2)));
+    parsed = DateTime::Parse(
+        fmt::format("{}-{}-{}T00:00:00Z", date.substr(6), date.substr(3, 2), date.substr(0, 2)));
   }
   if (!parsed) throw std::invalid_argument("Not a date: " + date);
   return parsed->Day();
@@ -56,7 +57,8 @@ Question GameManager::FindQuestion(int questionNo) {
 }
 
 int GameManager::GetQuestionNoFromPool(int levelNo) {
-  Log::Error(fmt::format("levelNo == {}, AppConstants.GameDataLastLevel = {}", levelNo, AppConstants::GameDataLastLevel));
+  Log::Error(fmt::format("levelNo == {}, AppConstants.GameDataLastLevel = {}", levelNo,
+                         AppConstants::GameDataLastLevel));
   if (levelNo > AppConstants::GameDataLastLevel) return FallBackQuestion;
   if (levelNo < 1 || levelNo > std::ssize(Questions())) {
     Log::Error(fmt::format("The question list has no level {}", levelNo));

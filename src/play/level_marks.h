@@ -20,7 +20,9 @@ struct LevelMark {
   void Set() const { Preferences::SetInt(key, 1); }
 
   static LevelMark Viewed(int level) { return {AppConstants::FIREBASE_LEVEL_VIEW_ + ThreeDigits(level)}; }
-  static LevelMark HintBought(int level) { return {AppConstants::PlayerPrefKeyHintLevel + ThreeDigits(level)}; }
+  static LevelMark HintBought(int level) {
+    return {AppConstants::PlayerPrefKeyHintLevel + ThreeDigits(level)};
+  }
   static LevelMark Rated(int level) { return {"level_" + ThreeDigits(level) + "_rate"}; }
   static LevelMark GiftClaimed(int level) { return Plain("rewardClaimed", level); }
   static LevelMark WheelOpened(int level) { return Plain(AppConstants::PlayerPrefKeyLuckyWheelLevel, level); }
