@@ -72,7 +72,7 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::OnStart() {
-  Zq::TjManager::Instance().TJCustomEvent("app_home_show");
+  Zq::TjManager::Instance()->TJCustomEvent("app_home_show");
   CustomTjPlayGame::Instance();  // It is on the level screen, where it cannot be found once that is hidden.
   if (IsDesignScene()) return SetState(GameState::LevelDesign);
   if (!PlayFirstLevel()) SetState(GameState::Map);
@@ -159,7 +159,7 @@ void GameManager::ReturnToMap() {
 }
 
 void GameManager::ReturnToMapFromSettings() {
-  Zq::ADManager& ads = Zq::ADManager::Instance();
+  Zq::ADManager& ads = *Zq::ADManager::Instance();
   if (ads.IsAdBeOpenInLevel(DataConfig::game_out, ActiveLevel.LN))
     ads.OpenAd(DataConfig::game_out, [](bool) {});
   if (const Ref<OriginAdsRect> area = OriginAdsRect::Instance()) area->HideAds();

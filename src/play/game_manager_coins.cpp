@@ -130,7 +130,7 @@ void GameManager::LookHintFirst() {
 void GameManager::WatchRewarded() {
   HintRewardButtonStopEvent()();
   if (!IsOnlineOrWarns()) return;
-  Zq::ADManager& ads = Zq::ADManager::Instance();
+  Zq::ADManager& ads = *Zq::ADManager::Instance();
   if (!ads.IsAdReady(DataConfig::buff_zeze)) return TipsPanel::Instance().DisPlay("视频加载失败~");
   ads.OpenAd(DataConfig::buff_zeze, [game = Ref<GameManager>(this)](bool finished) {
     if (!game) return;
@@ -143,7 +143,7 @@ void GameManager::WatchRewarded() {
 void GameManager::WatchHintRewardedAdsBySideButton() {
   if (!IsOnlineOrWarns()) return;
   HintRewardButtonStopEvent()();
-  Zq::ADManager::Instance().OpenAd(DataConfig::level_up_zeze, [game = Ref<GameManager>(this)](bool finished) {
+  Zq::ADManager::Instance()->OpenAd(DataConfig::level_up_zeze, [game = Ref<GameManager>(this)](bool finished) {
     if (!game) return;
     if (!finished) return Print(game.Get(), "Ads not finished, no reward");
     Reward(game, &GameManager::AddUserHint, REWARDED_ADS_HINT_SIDE_BUTTONS);

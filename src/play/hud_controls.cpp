@@ -46,7 +46,7 @@ void HintRewardSideButtonControls::Decide() {
   Random::Shared().Seed(Clock::DeviceNow().TimeOfDay().count() % 1000);
   if (Random::Shared().Range(0, 100) > 25) return;
   if (GameManager::Instance().State() != GameState::Playing) return;
-  if (Zq::ADManager::Instance().IsAdReady(DataConfig::level_up_zeze)) ShowButton();
+  if (Zq::ADManager::Instance()->IsAdReady(DataConfig::level_up_zeze)) ShowButton();
 }
 
 void HintRewardSideButtonControls::ShowButton() {

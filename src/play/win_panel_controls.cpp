@@ -103,7 +103,7 @@ void WinPanelControls::SetProgressBar(int levelNo) {
     }
     Play(claimButtonReverseTransition);
   }
-  claimButton->SetActive(Zq::ADManager::Instance().IsAdReady(Placement()));
+  claimButton->SetActive(Zq::ADManager::Instance()->IsAdReady(Placement()));
 }
 
 void WinPanelControls::EnableButtons(int levelNo) {
@@ -134,7 +134,7 @@ const char* WinPanelControls::Placement() const {
 }
 
 void WinPanelControls::WatchRewardedAds() {
-  Zq::ADManager& ads = Zq::ADManager::Instance();
+  Zq::ADManager& ads = *Zq::ADManager::Instance();
   if (!ads.IsAdReady(Placement())) return TipsPanel::Instance().DisPlay(DataConfig::AdNotReadyToast);
   ads.OpenAd(Placement(), [panel = Ref<WinPanelControls>(this)](bool finished) {
     if (!finished) return UtilityExtensions::Print(panel.Get(), "Ads not finished, no reward");
@@ -216,7 +216,7 @@ void WinPanelControls::NextLevel() {
   LeadOnFromMap();
   AddressableExtensions::DisableAndReleaseWithDelay(
       Owner(), 0, ReleaseDelay, [wanted = std::exchange(isShowSplashAds, false)] {
-        Zq::ADManager& ads = Zq::ADManager::Instance();
+        Zq::ADManager& ads = *Zq::ADManager::Instance();
         if (wanted && ads.IsAdBeOpenInLevel(DataConfig::level_win, CustomTjPlayGame::Instance().levelNo)) {
           ads.OpenAd(DataConfig::level_win, [](bool) {});
         }
