@@ -42,6 +42,12 @@ bool IsOnlineOrWarns() {
   return false;
 }
 
+/// A token counter lies on a badge, which is there only while the player has such tokens.
+void ShowTokens(Label& counter, int tokens) {
+  counter.SetText(std::to_string(tokens));
+  counter.Owner().Parent()->SetActive(tokens > 0);
+}
+
 /// Adds to one of the counters in a moment.
 void Reward(Ref<GameManager> game, void (GameManager::*add)(int), int amount) {
   RunRoutine(game, Delayed(RealSeconds(RewardDelay), [=] {
@@ -187,8 +193,8 @@ void GameManager::SaveCounters() {
 
 void GameManager::UpdateUIText() {
   coinText->SetText(std::to_string(User().Coin));
-  skipText->SetText(std::to_string(User().Skip));
-  hintText->SetText(std::to_string(User().Hint));
+  ShowTokens(*skipText, User().Skip);
+  ShowTokens(*hintText, User().Hint);
   levelNumberText->SetText(std::to_string(ActiveLevel.LN));
 }
 

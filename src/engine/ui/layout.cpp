@@ -85,6 +85,13 @@ Vec2 LineLayout::Arrange(std::span<Node* const> children) {
     total[m_axis] += size[m_axis] + (child == children.front() ? 0 : spacing);
     total[across] = std::max(total[across], size[across]);
   }
+  if (std::ranges::count(children, flexible.Get())) {
+    Vec2 size = flexible->Size();
+    const float others = total[m_axis] - size[m_axis];
+    size[m_axis] = std::max(InnerSize()[m_axis] - others, 0.f);
+    flexible->SetSize(size);
+    total[m_axis] = others + size[m_axis];
+  }
   float along = StartOffset(total)[m_axis];
   for (Node* child : children) {
     Vec2 offset = StartOffset(child->Size());

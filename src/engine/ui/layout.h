@@ -55,12 +55,14 @@ class LayoutGroup : public Component {
 /// Children one after the other along an axis, each at its own size.
 class LineLayout : public LayoutGroup {
   COMPONENT(LineLayout, LayoutGroup)
-  FIELDS(spacing, expand)
+  FIELDS(spacing, expand, flexible)
 
  public:
   float spacing = 0;
   /// Sizes the children to fill the other axis.
   bool expand = false;
+  /// An optional child that is sized to take the length which the others leave.
+  Ref<Node> flexible;
 
  protected:
   explicit LineLayout(int axis) : m_axis(axis) {}
