@@ -3,6 +3,7 @@
 #include "app/ui/tips_panel.h"
 #include "app/util/utility_extensions.h"
 #include "engine/animation/transition_set.h"
+#include "engine/localization/localization.h"
 #include "engine/ui/label.h"
 #include "meta/popup_manager.h"
 #include "play/game_manager.h"
@@ -137,10 +138,11 @@ void GameManager::WatchRewarded() {
   HintRewardButtonStopEvent()();
   if (!IsOnlineOrWarns()) return;
   Zq::ADManager& ads = *Zq::ADManager::Instance();
-  if (!ads.IsAdReady(DataConfig::buff_zeze)) return TipsPanel::Instance().DisPlay("视频加载失败~");
+  if (!ads.IsAdReady(DataConfig::buff_zeze))
+    return TipsPanel::Instance().DisPlay(Localization::Translate("视频加载失败~"));
   ads.OpenAd(DataConfig::buff_zeze, [game = Ref<GameManager>(this)](bool finished) {
     if (!game) return;
-    if (!finished) return TipsPanel::Instance().DisPlay("重新观看可以获得奖品哦~");
+    if (!finished) return TipsPanel::Instance().DisPlay(Localization::Translate("重新观看可以获得奖品哦~"));
     CustomTjPlayGame::Instance().doubleGold = 1;
     Reward(game, &GameManager::AddUserCoin, GameDataWatchAdsRewardAmount);
   });
@@ -149,11 +151,12 @@ void GameManager::WatchRewarded() {
 void GameManager::WatchHintRewardedAdsBySideButton() {
   if (!IsOnlineOrWarns()) return;
   HintRewardButtonStopEvent()();
-  Zq::ADManager::Instance()->OpenAd(DataConfig::level_up_zeze, [game = Ref<GameManager>(this)](bool finished) {
-    if (!game) return;
-    if (!finished) return Print(game.Get(), "Ads not finished, no reward");
-    Reward(game, &GameManager::AddUserHint, REWARDED_ADS_HINT_SIDE_BUTTONS);
-  });
+  Zq::ADManager::Instance()->OpenAd(DataConfig::level_up_zeze,
+                                    [game = Ref<GameManager>(this)](bool finished) {
+                                      if (!game) return;
+                                      if (!finished) return Print(game.Get(), "Ads not finished, no reward");
+                                      Reward(game, &GameManager::AddUserHint, REWARDED_ADS_HINT_SIDE_BUTTONS);
+                                    });
 }
 
 void GameManager::WatchRewardedAdsFromLevelUp() {

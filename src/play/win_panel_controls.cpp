@@ -135,7 +135,8 @@ const char* WinPanelControls::Placement() const {
 
 void WinPanelControls::WatchRewardedAds() {
   Zq::ADManager& ads = *Zq::ADManager::Instance();
-  if (!ads.IsAdReady(Placement())) return TipsPanel::Instance().DisPlay(DataConfig::AdNotReadyToast);
+  if (!ads.IsAdReady(Placement()))
+    return TipsPanel::Instance().DisPlay(Localization::Translate(DataConfig::AdNotReadyToast));
   ads.OpenAd(Placement(), [panel = Ref<WinPanelControls>(this)](bool finished) {
     if (!finished) return UtilityExtensions::Print(panel.Get(), "Ads not finished, no reward");
     if (panel && panel->claimUiButton->Interactable()) panel->Run(panel->C_Claim());
