@@ -105,7 +105,8 @@ using Screens = GameTest;
 TEST_F(Screens, APlayerSwitchesToChineseAndAfterARelaunchBack) {
   const auto ticked = [&] { return std::pair{bool(Find("EnglishRow/Tick")), bool(Find("ChineseRow/Tick"))}; };
   constexpr char OpenScreen[] =
-      "wait SettingsButton\ntap SettingsButton\nwait LanguageButton\ntap LanguageButton\nwait ChineseRow";
+      "wait MapSettingsButton\ntap MapSettingsButton\nwait LanguageButton\ntap LanguageButton\nwait "
+      "ChineseRow";
   StartOnMap();
   Play(OpenScreen);
   EXPECT_EQ(ticked(), std::pair(true, false));

@@ -1,4 +1,5 @@
 #include "content/steps.h"
+#include "engine/content/data.h"
 #include "engine/localization/phrase.h"
 #include "engine/localization/text_table.h"
 #include "engine/platform/files.h"

@@ -1,11 +1,11 @@
 #include "engine/text/text_layout.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/content/binder.h"
 #include "engine/core/per_run.h"
 #include "engine/scene/scene.h"
+#include "engine/text/utf8.h"
 
 namespace mindloft {
 namespace {
@@ -21,21 +21,6 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   if (IsSpace(before)) return true;
   if (NeverFirst.find(after) != NeverFirst.npos || NeverLast.find(before) != NeverLast.npos) return false;
   return IsIdeographic(before) || IsIdeographic(after) || (before == '-' && after >= 'A');
-}
-
-/// Reads the character at `byte` and moves past it.
-char32_t NextCharacter(std::string_view text, size_t& byte) {
-  constexpr char32_t Replacement = 0xFFFD;
-  const auto lead = static_cast<uint8_t>(text[byte++]);
-  const int length = std::countl_one(lead);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4) return Replacement;
-  char32_t character = lead & (0x7F >> length);
-  for (int i = 1; i < length; ++i) {
-    if (byte == text.size() || (text[byte] & 0xC0) != 0x80) return Replacement;
-    character = character << 6 | (text[byte++] & 0x3F);
-  }
-  return character;
 }
 
 /// Reads a colour as a template would.
@@ -103,7 +88,7 @@ std::vector<TextGlyph> ShapeText(std::string_view text, std::string_view fontKey
     }
     TextGlyph source;
     source.byte = byte;
-    char32_t character = NextCharacter(text, byte);
+    char32_t character = Utf8::NextCharacter(text, byte);
     if (character == '\t') character = ' ';
     if (character < ' ' && character != '\n') continue;
     if (character != '\n') source.font = &PerRun<Fonts>().For(character, fontKey);
