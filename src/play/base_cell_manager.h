@@ -14,7 +14,7 @@ namespace mindloft {
 /// from outside (a piece of the HUD, the tap threshold, a world) it gives back in `OnDestroy`.
 class BaseCellManager : public Component {
   COMPONENT(BaseCellManager, Component)
-  FIELDS(questionStepSize, stepSize)
+  FIELDS(questionStepSize, stepSize, onSolved, onFailed)
   HANDLERS(NextStep, NextStepWithInteraction, NextStepWithValues, Failure, PlaySoundFX, ReportSuccess,
            ReportFailure)
 
@@ -28,6 +28,8 @@ class BaseCellManager : public Component {
   /// True for the silent copy that is photographed for sharing. It should borrow nothing.
   bool isPhotoCopy = false;
   bool IsThaiFontEnabled = false;
+  /// The scene's own reply, raised as the success or failure mark appears.
+  Event<> onSolved, onFailed;
 
   /// Counts a step, and reports success at the last one and at each one after it.
   virtual void NextStep();

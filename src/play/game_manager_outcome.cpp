@@ -54,6 +54,7 @@ void GameManager::Success(const BaseCellManager& level) {
     Print(this, "Success");
     RunRoutine(currentLevelGO, C_SuccessActions());
   }
+  level.onSolved();
 }
 
 Routine GameManager::C_SuccessActions() {
@@ -136,6 +137,7 @@ void GameManager::Failure(const BaseCellManager& level) {
   AudioManager::Instance().PlaySFX(AppConstants::SfxFailure);
   Vibration::Vibrate(VibrationTypes::ImpactHeavy);
   AddressableExtensions::ReleaseWithDelay(failureGO, 1);
+  level.onFailed();
 }
 
 }  // namespace mindloft
