@@ -1,0 +1,68 @@
+#include "engine/audio/audio_source.h"
+#include "support/engine_test.h"
+
+namespace mindloft {
+namespace {
+
+class AudioTest : public EngineTest {
+ protected:
+  /// Runs the game for that long, and gives the left channel of what a listener heard.
+  std::vector<float> Listen(float seconds) {
+    std::vector<float> left, block(2 * Engine::AudioRate / fps);
+    for (int frame = 0; frame < FramesIn(seconds); ++frame) {
+      Frame();
+      host.Running().MixAudio(block);
+      for (size_t i = 0; i < block.size(); i += 2) left.push_back(block[i]);
+    }
+    return left;
+  }
+
+  static float Peak(const std::vector<float>& samples) {
+    return std::max(std::ranges::max(samples), -std::ranges::min(samples));
+  }
+};
+
+TEST_F(AudioTest, PlaybackEndsInSimulatedTimeWithoutAListener) {
+  const Ref<AudioSource> once = Make("{sound: ding, playOnEnable: true}")->Get<AudioSource>();
+  const Ref<AudioSource> looping = Make("{sound: ding, playOnEnable: true, loop: true}")->Get<AudioSource>();
+  Wait(once->Clip().Length() - 0.1);
+  EXPECT_TRUE(once->IsPlaying());
+  Wait(0.2f);
+  EXPECT_FALSE(once->IsPlaying());
+  EXPECT_TRUE(looping->IsPlaying());
+  looping->Owner().SetActive(false);
+  EXPECT_FALSE(looping->IsPlaying());
+}
+
+TEST_F(AudioTest, OneShotsAddUpButNeverClipWhilePlayReplaces) {
+  const Ref<AudioSource> source = Make("{sound: ding}")->Get<AudioSource>();
+  const auto peakOf = [&](int oneShots) {
+    for (int i = 0; i < oneShots; ++i) source->PlayOneShot(source->Clip());
+    return Peak(Listen(2));
+  };
+  const float single = peakOf(1);
+  EXPECT_GT(single, 0.1f);
+  EXPECT_NEAR(peakOf(2), 2 * single, 0.001f);
+  EXPECT_LE(peakOf(30), 1);
+  source->Play();
+  source->Play();
+  EXPECT_NEAR(Peak(Listen(2)), single, 0.001f);
+}
+
+TEST_F(AudioTest, MutingStoppingAndDestroyingFadeOutWithoutAClick) {
+  for (const auto end :
+       {+[](AudioSource& source) { source.SetMute(true); }, +[](AudioSource& source) { source.Stop(); },
+        +[](AudioSource& source) { source.Owner().Destroy(); }}) {
+    const Ref<AudioSource> source =
+        Make("{sound: engine, loop: true, playOnEnable: true}")->Get<AudioSource>();
+    const std::vector<float> before = Listen(0.5f);
+    end(*source);
+    const std::vector<float> after = Listen(0.05f);
+    EXPECT_GT(Peak(after), 0.01f);
+    EXPECT_NEAR(after.front(), before.back(), 0.05f);
+    EXPECT_EQ(Peak(Listen(0.1f)), 0);
+  }
+}
+
+}  // namespace
+}  // namespace mindloft
