@@ -121,6 +121,7 @@ void RestoreDefaults() {
 }  // namespace
 
 void DrawList::Add(const DrawState& state, std::span<const int> triangles, size_t firstVertex) {
+  if (triangles.empty()) return;
   if (batches.empty() || batches.back().state != state) batches.push_back({state, indices.size(), 0});
   batches.back().count += triangles.size();
   for (const int index : triangles) indices.push_back(static_cast<unsigned>(firstVertex + index));
@@ -145,18 +146,23 @@ GpuTexture::GpuTexture(int width, int height) : m_width(width) {
 GpuTexture::~GpuTexture() { glDeleteTextures(1, &m_id); }
 
 void GpuTexture::Write(int firstRow, std::span<const Pixel> pixels) {
-  std::vector<Pixel> premultiplied(pixels.begin(), pixels.end());
-  for (Pixel& pixel : premultiplied) {
-    const unsigned alpha = pixel.a;
-    if (alpha == 255) continue;
-    m_opaque = false;
-    pixel.r = (pixel.r * alpha + 255) >> 8;
-    pixel.g = (pixel.g * alpha + 255) >> 8;
-    pixel.b = (pixel.b * alpha + 255) >> 8;
-  }
+  // A few rows at a time, which stay in the processor's cache.
+  constexpr int RowsAtOnce = 16;
   glBindTexture(GL_TEXTURE_2D, m_id);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_width, static_cast<int>(pixels.size() / m_width), GL_RGBA,
-                  GL_UNSIGNED_BYTE, premultiplied.data());
+  std::vector<Pixel> rows;
+  for (; !pixels.empty(); pixels = pixels.subspan(rows.size()), firstRow += RowsAtOnce) {
+    rows.assign(pixels.begin(), pixels.begin() + std::min<size_t>(pixels.size(), RowsAtOnce * m_width));
+    for (Pixel& pixel : rows) {
+      const unsigned alpha = pixel.a;
+      if (alpha == 255) continue;
+      m_opaque = false;
+      pixel.r = (pixel.r * alpha + 255) >> 8;
+      pixel.g = (pixel.g * alpha + 255) >> 8;
+      pixel.b = (pixel.b * alpha + 255) >> 8;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_width, static_cast<int>(rows.size() / m_width), GL_RGBA,
+                    GL_UNSIGNED_BYTE, rows.data());
+  }
 }
 
 GpuTarget::GpuTarget(int width, int height) : m_colors(width, height), m_area{0, 0, width, height} {

@@ -11,8 +11,8 @@ namespace mindloft {
 namespace {
 
 constexpr float Invisible = 0.002f;
-/// In pixels: from here on, drawing without blending is worth a draw call.
-constexpr float LargeArea = 20000;
+/// In pixels: from here on, cheaper pixels are worth more draw calls.
+constexpr float LargeArea = 40000;
 
 bool Overlaps(Rect a, const RoundedBox& b) {
   return a.min.x < b.max.x && a.max.x > b.min.x && a.min.y < b.max.y && a.max.y > b.min.y;
@@ -179,15 +179,15 @@ void Painter::Emit(const Mat4& transform, DrawState state, float opacity) {
     return;
   if (clip.shape && !clip.hole && !TouchesCorners(bounds, *clip.shape)) clip.shape.reset();
 
-  const bool solid = minAlpha >= 1 && !clip.shape && state.output == DrawState::Output::Blend &&
-                     bounds.Size().x * bounds.Size().y > LargeArea;
-  if (solid && clip == Everything() && depth == DrawState::Depth::Ignore && !sections.back().sprite &&
+  if (minAlpha >= 1 && state == DrawState{.clip = Everything()} && !sections.back().sprite &&
       !sections.back().renderTexture && bounds.Contains(Vec2(0.5f)) && bounds.Contains(m_pixels - 0.5f) &&
       IsPlainRect(vertices, transform)) {
     m_list.Restart(vertices[0].color);
     return;
   }
 
+  const bool large =
+      bounds.Size().x * bounds.Size().y > LargeArea && state.output == DrawState::Output::Blend;
   const size_t firstVertex = m_list.vertices.size();
   for (const UiVertex& vertex : vertices) {
     m_list.vertices.push_back(
@@ -198,7 +198,7 @@ void Painter::Emit(const Mat4& transform, DrawState state, float opacity) {
     const size_t end = i + 1 < sections.size() ? sections[i + 1].firstIndex : m_mesh.Indices().size();
     if (end == section.firstIndex) continue;
     DrawState own = state;
-    bool opaque = solid;
+    bool opaque = true;
     if (section.renderTexture) {
       own.texture = m_targets(*section.renderTexture);
       if (!own.texture) continue;
@@ -210,11 +210,44 @@ void Painter::Emit(const Mat4& transform, DrawState state, float opacity) {
       if (!texture) continue;
       own.texture = texture->Id();
       own.isField = section.isField;
-      opaque = solid && texture->IsOpaque();
+      opaque = texture->IsOpaque();
     }
-    if (opaque) own.output = DrawState::Output::Replace;
-    m_list.Add(own, m_mesh.Indices().subspan(section.firstIndex, end - section.firstIndex), firstVertex);
+    const std::span<const int> triangles =
+        m_mesh.Indices().subspan(section.firstIndex, end - section.firstIndex);
+    if (large) {
+      AddLarge(own, triangles, firstVertex, opaque);
+    } else {
+      m_list.Add(own, triangles, firstVertex);
+    }
   }
+}
+
+void Painter::AddLarge(DrawState state, std::span<const int> triangles, size_t firstVertex,
+                       bool opaqueSource) {
+  Clip& clip = state.clip;
+  if (clip.shape && !clip.hole) {
+    // Only the rows that hold the corners need the shape.
+    const RoundedBox whole = clip.scissor;
+    const float low = std::clamp(std::ceil(clip.shape->min.y + clip.shape->radius), whole.min.y, whole.max.y);
+    const float high = std::clamp(std::floor(clip.shape->max.y - clip.shape->radius), low, whole.max.y);
+    for (const auto& [from, to] : {std::pair(whole.min.y, low), {high, whole.max.y}}) {
+      clip.scissor = {{whole.min.x, from}, {whole.max.x, to}};
+      if (from < to) m_list.Add(state, triangles, firstVertex);
+    }
+    clip.scissor = {{whole.min.x, low}, {whole.max.x, high}};
+    clip.shape.reset();
+  }
+
+  // The triangles at the end, which are a box's inside, need no blending if they are opaque.
+  size_t blended = triangles.size();
+  const auto isOpaque = [&](int index) { return m_list.vertices[firstVertex + index].color.a == 255; };
+  while (opaqueSource && !clip.shape && blended > 0 &&
+         std::ranges::all_of(triangles.subspan(blended - 3, 3), isOpaque)) {
+    blended -= 3;
+  }
+  m_list.Add(state, triangles.first(blended), firstVertex);
+  state.output = DrawState::Output::Replace;
+  m_list.Add(state, triangles.subspan(blended), firstVertex);
 }
 
 Vec2 Painter::ToPixels(Vec4 clipPosition) const {

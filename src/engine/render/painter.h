@@ -49,6 +49,8 @@ class Painter {
   void WriteStencil(const Node& node, Graphic* shape, const Clip& clip, DrawState::Output output);
   /// Adds the mesh that was just built to the list.
   void Emit(const Mat4& transform, DrawState state, float opacity);
+  /// Adds triangles that cover much of the view, in pieces that are cheaper to fill.
+  void AddLarge(DrawState state, std::span<const int> triangles, size_t firstVertex, bool opaqueSource);
 
   Vec2 ToPixels(Vec4 clipPosition) const;
   Rect PixelBounds(const Mat4& transform, Rect local) const;

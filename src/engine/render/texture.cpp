@@ -21,9 +21,10 @@ struct NamedRenderTextures {
 }  // namespace
 
 std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* decoded) {
-  const Surface source(decoded, SDL_FreeSurface);
-  if (!source) return nullptr;
-  const Surface surface(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  Surface surface(decoded, SDL_FreeSurface);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!surface || surface->w <= 0 || surface->h <= 0) return nullptr;
   auto texture = std::make_shared<Texture>(surface->w, surface->h);
   const auto* row = static_cast<const char*>(surface->pixels);

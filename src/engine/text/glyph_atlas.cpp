@@ -9,8 +9,8 @@
 namespace mindloft {
 namespace {
 
-constexpr int PageWidth = 1024, PageHeight = 512;
-constexpr size_t MaxPages = 6;
+constexpr int PageWidth = 512, PageHeight = 512;
+constexpr size_t MaxPages = 10;
 
 }  // namespace
 
