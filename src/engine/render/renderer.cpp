@@ -139,7 +139,11 @@ class Renderer {
   }
 
   void DrawInto(const RenderTexture& texture, const std::vector<const Camera*>& cameras) {
-    const Vec2 pixels = glm::clamp(glm::round(texture.size * m_resolution), 1.f, 4096.f);
+    // Meshes have no soft edges of their own, so on a coarse screen they are drawn finer than they are shown.
+    const bool meshes =
+        std::ranges::any_of(cameras, [this](const Camera* camera) { return SeesMeshes(*camera); });
+    const float resolution = meshes && m_resolution < 1 ? std::min(2 * m_resolution, 1.f) : m_resolution;
+    const Vec2 pixels = glm::clamp(glm::round(texture.size * resolution), 1.f, 4096.f);
     Target& target = m_targets[&texture];
     if (!target.gpu || Vec2(target.gpu->Area().width, target.gpu->Area().height) != pixels) {
       target = {texture, std::make_unique<GpuTarget>(pixels.x, pixels.y)};
@@ -155,6 +159,13 @@ class Renderer {
   }
 
   static bool Sees(const Camera& camera, const Node& node) { return camera.cullingMask.Has(node.Layer()); }
+
+  bool SeesMeshes(const Camera& camera) const {
+    return std::ranges::any_of(m_world.solids, [&](auto* solid) { return Sees(camera, solid->Owner()); }) ||
+           std::ranges::any_of(m_world.sorted, [&](const SortedItem& item) {
+             return !std::holds_alternative<Graphic*>(item.thing) && Sees(camera, *item.node);
+           });
+  }
 
   std::vector<SortedItem> SortedFor(const Camera& camera) const {
     std::vector<SortedItem> items;
