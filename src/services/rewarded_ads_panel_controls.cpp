@@ -2,6 +2,7 @@
 
 #include "app/app_manager.h"
 #include "app/ui/tips_panel.h"
+#include "engine/localization/localization.h"
 #include "engine/ui/label.h"
 #include "engine/ui/window.h"
 #include "services/addressable_extensions.h"
@@ -41,7 +42,8 @@ void RewardedAdsPanelControls::WatchRewarded() {
   isShowNoThanks = false;
   Dismiss();
   Zq::ADManager& ads = *Zq::ADManager::Instance();
-  if (!ads.IsAdReady(adsName)) return TipsPanel::Instance().DisPlay(DataConfig::AdNotReadyToast);
+  if (!ads.IsAdReady(adsName))
+    return TipsPanel::Instance().DisPlay(Localization::Translate(DataConfig::AdNotReadyToast));
   ads.OpenAd(adsName, [callback = std::exchange(rewardCallback, {})](bool finished) {
     if (callback) callback(finished);
     if (!finished) Log::Info("Ads not finished, no reward");
