@@ -28,7 +28,7 @@ void LiquidLayer::BuildMesh(MeshBuffer& mesh) {
   const Mat4 toLocal = glm::inverse(Owner().WorldMatrix());
   Rect wet{Vec2(cells), Vec2(0)};
   parent->Walk([&](const Node& drop) {
-    if (!dropLayers.Has(drop.Layer()) || &drop == &Owner()) return;
+    if (!dropLayers.Has(drop.Layer()) || drop.ChildCount() > 0 || &drop == &Owner()) return;
     const Vec2 local = toLocal * drop.WorldMatrix()[3];
     if (!area.Contains(local)) return;
     const Vec2 centre = (local - area.min) / cell;

@@ -8,7 +8,7 @@
 namespace mindloft {
 
 /// Draws drops as one liquid, within its node's rectangle. The drops need no picture of their own: they are
-/// the active nodes on `dropLayers`, anywhere below this node's parent.
+/// the active, childless nodes on `dropLayers`, anywhere below this node's parent.
 class LiquidLayer : public Graphic {
   COMPONENT(LiquidLayer, Graphic)
   FIELDS(dropLayers, dropRadius)
