@@ -51,6 +51,7 @@ void GameManager::Success(const BaseCellManager& level) {
     RunRoutine(dailyChallengeGO, C_DailyChallengeSuccessActions());
   } else {
     SetState(GameState::Success);
+    HideGuide();
     Print(this, "Success");
     RunRoutine(currentLevelGO, C_SuccessActions());
   }
@@ -116,7 +117,6 @@ void GameManager::ShowLevelUp() {
   WinPanelControls& panel = *levelUpGO->Get<WinPanelControls>();
   if (IsDesignScene()) return panel.EnableNextButtons();
 
-  HideGuide();
   const UserProfile& user = User();
   panel.SetLevelUpText(Localization::Translate(
       AppConstants::GameDataCongratulateQuestion + std::to_string(ActiveLevel.LQ), ""));

@@ -5,6 +5,7 @@
 
 #include "engine/frame_steps.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 
 namespace mindloft {
 namespace {
@@ -73,6 +74,12 @@ void LayoutGroup::Place(Node& child, Vec2 offset) const {
   child.SetLocalPosition(Vec2(area.min.x + offset.x - own.min.x, area.max.y - offset.y - own.max.y));
 }
 
+void LineLayout::OnLateUpdate() {
+  if (!snug || m_snugText == flexible->Get<Label>()->Text()) return;
+  m_snugText = flexible->Get<Label>()->Text();
+  MarkDirty();
+}
+
 Vec2 LineLayout::Arrange(std::span<Node* const> children) {
   const int across = 1 - m_axis;
   Vec2 total{0};
@@ -89,6 +96,7 @@ Vec2 LineLayout::Arrange(std::span<Node* const> children) {
     Vec2 size = flexible->Size();
     const float others = total[m_axis] - size[m_axis];
     size[m_axis] = std::max(InnerSize()[m_axis] - others, 0.f);
+    if (snug) size[m_axis] = std::min(size[m_axis], flexible->Get<Label>()->PreferredSize()[m_axis] + 1);
     flexible->SetSize(size);
     total[m_axis] = others + size[m_axis];
   }

@@ -55,7 +55,7 @@ class LayoutGroup : public Component {
 /// Children one after the other along an axis, each at its own size.
 class LineLayout : public LayoutGroup {
   COMPONENT(LineLayout, LayoutGroup)
-  FIELDS(spacing, expand, flexible)
+  FIELDS(spacing, expand, flexible, snug)
 
  public:
   float spacing = 0;
@@ -63,6 +63,10 @@ class LineLayout : public LayoutGroup {
   bool expand = false;
   /// An optional child that is sized to take the length which the others leave.
   Ref<Node> flexible;
+  /// The flexible child is a label, and takes no more than its text needs.
+  bool snug = false;
+
+  void OnLateUpdate() override;
 
  protected:
   explicit LineLayout(int axis) : m_axis(axis) {}
@@ -70,6 +74,7 @@ class LineLayout : public LayoutGroup {
 
  private:
   int m_axis;
+  std::string m_snugText;
 };
 
 class RowLayout : public LineLayout {
