@@ -9,7 +9,7 @@ using StatisticsTest = GameTest;
 
 TEST_F(StatisticsTest, ALevelPlayedFromTheMapIsReportedAtItsStartAndAtNext) {
   StartOnMap(3);
-  Play("wait Level3 \n tap Level3 \n wait PlayButton \n tap PlayButton \n wait 30");
+  Play("wait 1 \n tap Level3 \n wait PlayButton \n tap PlayButton \n wait 30");
   ASSERT_TRUE(PlaySolution());
   Play("wait NextButton \n tap NextButton \n wait 1");
 
