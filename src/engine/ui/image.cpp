@@ -25,7 +25,7 @@ class BoxBuilder {
     }
   }
 
-  /// Returns the ring's first vertex.
+  /// Returns the ring's first vertex. A ring that `drop`s ends where the box's lower corners begin.
   int Ring(float inset, Color color, float drop = 0) {
     const int first = m_mesh.VertexCount();
     const Vec2 size = m_rect.Size(), centre = m_rect.Center();
@@ -34,8 +34,9 @@ class BoxBuilder {
     const Vec2 core = size / 2.f - inset - radius;
     for (const Vec2 side : {Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1)}) {
       for (int i = 0; i < m_perCorner; ++i) {
-        const Vec2 point = centre + side * core + m_arc[i] * radius;
-        m_mesh.AddVertex({{point.x, point.y - drop, 0}, color, (point - m_rect.min) / size});
+        Vec2 point = centre + side * core + m_arc[i] * radius;
+        if (drop > 0) point.y = side.y < 0 ? point.y - drop : centre.y - core.y;
+        m_mesh.AddVertex({{point, 0}, color, (point - m_rect.min) / size});
         m_arc[i] = {-m_arc[i].y, m_arc[i].x};
       }
     }
@@ -43,7 +44,10 @@ class BoxBuilder {
   }
 
   void Join(int outer, int inner) { Band(outer, inner, 0, Count()); }
-  void JoinLowerHalves(int outer, int inner) { Band(outer, inner, 3 * m_perCorner, 2 * m_perCorner - 1); }
+  void JoinBottoms(int outer, int inner) { Band(outer, inner, 3 * m_perCorner, 2 * m_perCorner - 1); }
+  void JoinBottomsAndSides(int outer, int inner) {
+    Band(outer, inner, 3 * m_perCorner - 1, 2 * m_perCorner + 1);
+  }
 
   /// In level strips, which draw faster than a fan of slivers.
   void Fill(int ring) {
@@ -90,8 +94,8 @@ void AddBox(MeshBuffer& mesh, const Image& image, Rect rect) {
   if (lip > 0) {
     const Color shade = edge * LipShade;
     const int lower = box.Ring(soft, shade, lip);
-    box.JoinLowerHalves(box.Ring(-soft, shade.WithAlpha(0), lip), lower);
-    box.JoinLowerHalves(lower, box.Ring(soft, shade));
+    box.JoinBottomsAndSides(box.Ring(-soft, shade.WithAlpha(0), lip), lower);
+    box.JoinBottoms(lower, box.Ring(soft, shade));
   }
   int ring = box.Ring(-soft, edge.WithAlpha(0));
   const auto stepIn = [&](float inset, Color color) {
