@@ -128,4 +128,14 @@ TextLayout BreakLines(const std::vector<TextGlyph>& glyphs, float maxWidth, bool
   return layout;
 }
 
+TextLayout BalanceLines(const std::vector<TextGlyph>& glyphs, TextLayout filled, bool fromRight) {
+  while (filled.lines.size() > 1) {
+    TextLayout narrower = BreakLines(glyphs, filled.width - 0.1f, fromRight);
+    const bool better = narrower.lines.size() == filled.lines.size() && narrower.width < filled.width;
+    if (!better || narrower.splitsAWord) break;
+    filled = std::move(narrower);
+  }
+  return filled;
+}
+
 }  // namespace mindloft

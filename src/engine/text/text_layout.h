@@ -40,5 +40,7 @@ struct TextLayout {
 
 /// Fills lines of at most `maxWidth` ems, taking each paragraph from its left end or from its right.
 TextLayout BreakLines(const std::vector<TextGlyph>& glyphs, float maxWidth, bool fromRight);
+/// The narrowest layout with no more lines than `filled`.
+TextLayout BalanceLines(const std::vector<TextGlyph>& glyphs, TextLayout filled, bool fromRight);
 
 }  // namespace mindloft

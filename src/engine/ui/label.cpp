@@ -58,7 +58,9 @@ const TextLayout& Label::Fitted() const {
     const float height = HeightInEms(cache.layout, lineSpacing) - (LineHeight - 1);
     const bool fits =
         !cache.layout.splitsAWord && cache.layout.width <= width && height * size <= Limit(room.y);
-    if (fits || size <= smallest) return cache.layout;
+    if (!fits && size > smallest) continue;
+    if (balance && wrap) cache.layout = BalanceLines(cache.glyphs, cache.layout, rightToLeft);
+    return cache.layout;
   }
 }
 

@@ -27,7 +27,7 @@ struct LabelLine {
 /// `<color=coral>` tints the text up to `</color>`. Measuring needs no graphics and is always up to date.
 class Label : public Graphic {
   COMPONENT(Label, Graphic)
-  FIELDS(text, font, fontSize, minFontSize, shrinkToFit, wrap, align, valign, lineSpacing, richText, outline,
+  FIELDS(text, font, fontSize, minFontSize, shrinkToFit, wrap, balance, align, valign, lineSpacing, richText, outline,
          outlineColor, rightToLeft)
   HANDLERS(SetText)
 
@@ -41,6 +41,8 @@ class Label : public Graphic {
   float minFontSize = 0;
   bool shrinkToFit = true;
   bool wrap = true;
+  /// Makes wrapped lines about equally long, so that no word is left alone on the last.
+  bool balance = false;
   TextAlign align = TextAlign::Center;
   TextVAlign valign = TextVAlign::Middle;
   /// A factor on the distance between lines.

@@ -18,6 +18,8 @@ namespace {
 constexpr float IdleSeconds = 6;
 /// The mistake's answer shows about this long after it.
 constexpr float ReactionSeconds = 0.3f;
+/// What a scene does on being solved shows about this long after it.
+constexpr float PayOffSeconds = 0.7f;
 /// How long the way from one level to the next may take.
 constexpr float WaySeconds = 60;
 
@@ -42,9 +44,11 @@ void Photograph(Trial& game, int question, int stepFrames) {
     solved = game.IsSolved();
     const int middle = (stepFrames + 1) / 2;
     if (++frame == middle || (solved && frame < middle)) game.Snap(question, "mid");
-    if (solved) game.Snap(question, "solved");
   };
-  if (!game.PlaySolution()) game.Snap(question, "solved");
+  game.PlaySolution();
+  game.afterFrame = nullptr;
+  game.Wait(PayOffSeconds);
+  game.Snap(question, "solved");
 }
 
 bool SolveOne(const Options& options, int question) {
