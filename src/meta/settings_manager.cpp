@@ -6,6 +6,7 @@
 
 #include "app/app_constants.h"
 #include "app/app_manager.h"
+#include "app/language/language_controls.h"
 #include "app/profile_manager.h"
 #include "app/settings.h"
 #include "app/util/utility_extensions.h"
@@ -44,12 +45,14 @@ void SettingsManager::OnEnable() {
   Settings::InstagramRewardEvent().Add(this, &SettingsManager::OnInstagramRewardGiven);
   Settings::ShareRewardEvent().Add(this, &SettingsManager::OnShareRewardGiven);
   Settings::FollowRewardEvent().Add(this, &SettingsManager::OnFollowRewardGiven);
+  LanguageControls::LanguageSelected().Add(this, &SettingsManager::SetCurrentLanguageText);
 }
 
 void SettingsManager::OnDisable() {
   Settings::InstagramRewardEvent().Remove(this);
   Settings::ShareRewardEvent().Remove(this);
   Settings::FollowRewardEvent().Remove(this);
+  LanguageControls::LanguageSelected().Remove(this);
 }
 
 void SettingsManager::OnStart() {
@@ -175,16 +178,11 @@ void SettingsManager::ShowAdConsetPanel() { PopupManager::Instance().ShowAdConse
 void SettingsManager::LoginFacebook() { ProfileManager::Instance().LoginWithFB(); }
 
 void SettingsManager::SetCurrentLanguageText() {
-  std::string name;
-  UtilityExtensions::TryOrPrint(this, [&name] {
-    AppManager& app = AppManager::Instance();
-    const std::vector<Language>& languages = app.GetLanguages();
-    const auto current = std::ranges::find(languages, Localization::CurrentLanguage(), &Language::Name);
-    if (current == languages.end()) return;
-    name = app.IsRightToLeft(current->Name) ? Localization::ShapeRightToLeft(current->Original)
-                                            : current->Original;
-  });
-  if (languageText) languageText->SetText(name.empty() ? Localization::English : name);
+  AppManager& app = AppManager::Instance();
+  const std::vector<Language>& languages = app.GetLanguages();
+  const auto current = std::ranges::find(languages, Localization::CurrentLanguage(), &Language::Name);
+  if (languageText)
+    languageText->SetText(app.DisplayName(current == languages.end() ? Language{} : *current));
 }
 
 bool SettingsManager::CheckNotificationPermission() {

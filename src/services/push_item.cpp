@@ -1,6 +1,7 @@
 #include "services/push_item.h"
 
 #include "app/files/file_utilities.h"
+#include "app/util/utility_extensions.h"
 #include "engine/platform/http.h"
 #include "engine/ui/image.h"
 #include "engine/video/video_player.h"
@@ -28,7 +29,9 @@ REGISTER(PushItem)
 
 void PushItem::OnStart() {
   Log::Info("PushItem Start~~~~~~~~~~");
-  for (const char* folder : {ImageCache, VideoCache}) FileUtilities::Mkdir(folder);
+  for (const char* folder : {ImageCache, VideoCache}) {
+    UtilityExtensions::TryOrPrint(this, [&] { FileUtilities::Mkdir(folder); });
+  }
   mediaPlayer->started.Add(this, [this] {
     Log::Info("OnMediaPlayerEvent Started");
     Reveal();
