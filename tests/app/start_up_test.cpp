@@ -13,10 +13,10 @@
 #include "app/files/file_utilities.h"
 #include "app/files/record_stream.h"
 #include "app/profile_manager.h"
-#include "engine/localization/localization.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/label.h"
 #include "support/game_test.h"
 
 namespace mindloft {
@@ -141,14 +141,14 @@ TEST_F(StartUp, AStaleChineseTextIsRenewedAndDamagedRecordsGiveDefaults) {
 }
 
 TEST_F(StartUp, TheDeviceLanguageCountsOnlyOnTheFirstRunAndOnlyWhenListed) {
-  for (const auto& [first, later, owl] :
-       {std::tuple{"Chinese", "English", "猫头鹰"}, {"French", "Chinese", "Owl"}}) {
+  for (const auto& [first, later, motto] :
+       {std::tuple{"Chinese", "English", "换个角度想一想！"}, {"French", "Chinese", "Think again!"}}) {
     host.Shutdown();
     fs::remove_all(host.DataFolder());
     for (const char* language : {first, later}) {
       host.language = language;
       LaunchAfresh();
-      EXPECT_EQ(Localization::Translate("InfoCardOwlName"), owl) << language;
+      EXPECT_EQ(Get<Label>("Motto")->Text(), motto) << language;
     }
   }
 }

@@ -44,6 +44,7 @@ REGISTER(LanguageSource)
 void LanguageSource::SetText(std::string csv) {
   m_csv = std::move(csv);
   m_entries.reset();
+  if (language == Localization::CurrentLanguage()) Localization::LanguageChanged()();
 }
 
 const TextTable& LanguageSource::Load() {

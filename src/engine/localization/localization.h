@@ -18,7 +18,7 @@ inline constexpr char EnglishTable[] = "text/English.csv";
 /// English until another has been chosen; the choice outlives the run.
 std::string CurrentLanguage();
 void SetCurrentLanguage(const std::string& language);
-/// Raised after the current language has become another.
+/// Raised after the current language has become another, or has been given new texts.
 Event<>& LanguageChanged();
 
 /// The text of `key` in the current language, or else in English.
