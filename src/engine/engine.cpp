@@ -102,6 +102,10 @@ void Engine::Draw(Viewport viewport) {
   Guarded([&] { FrameSteps::Draw(viewport); });
 }
 
+void Engine::DrawDetached(const Node& canvas, Viewport viewport) {
+  Guarded([&] { FrameSteps::DrawDetached(canvas, viewport); });
+}
+
 void Engine::MixAudio(std::span<float> samples) { FrameSteps::MixAudio(samples); }
 
 }  // namespace mindloft

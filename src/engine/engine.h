@@ -8,6 +8,8 @@
 
 namespace mindloft {
 
+class Node;
+
 /// A part of a framebuffer, in its own pixels from the bottom left corner.
 struct Viewport {
   int x = 0, y = 0, width = 0, height = 0;
@@ -38,6 +40,9 @@ class Engine {
   /// Draws the screen into the bound framebuffer, which needs depth and stencil. It changes nothing that
   /// the game can see, so a host may leave it out.
   void Draw(Viewport viewport);
+  /// Draws a canvas of the host's own over what is there, so that its node's rectangle fills `viewport`. The
+  /// node hangs below an inactive one, out of the game's sight.
+  void DrawDetached(const Node& canvas, Viewport viewport);
   /// Fills `samples` with the next interleaved stereo sound. A host without sound leaves it out.
   void MixAudio(std::span<float> samples);
 

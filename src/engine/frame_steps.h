@@ -18,6 +18,7 @@ void StepPhysics();
 void AdvanceAudio(float seconds);
 void MixAudio(std::span<float> samples);
 void Draw(Viewport viewport);
+void DrawDetached(const Node& canvas, Viewport viewport);
 /// Writes changed preferences once they have waited long enough.
 void FlushPreferences();
 

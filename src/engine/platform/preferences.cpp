@@ -71,7 +71,7 @@ class Store {
       m_writeAt.reset();
       return true;
     } catch (const std::system_error& error) {
-      Log::Error(error.what());
+      Log::Warning(error.what());
       return false;
     }
   }

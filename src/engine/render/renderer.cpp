@@ -90,6 +90,15 @@ class Renderer {
     m_gpu.Draw(m_overlay, viewport);
   }
 
+  void DrawDetached(const Canvas& canvas, Viewport viewport) {
+    const Rect bounds = canvas.Owner().WorldBounds();
+    m_overlay.Restart();
+    Painter painter = PainterFor(m_overlay, Vec2(viewport.width, viewport.height));
+    painter.viewProjection = glm::ortho(bounds.min.x, bounds.max.x, bounds.min.y, bounds.max.y);
+    painter.PaintCanvas(canvas);
+    m_gpu.Draw(m_overlay, viewport);
+  }
+
   void DrawNow(const Camera& camera) {
     Begin(1);
     DrawInto(*camera.targetTexture, {&camera});
@@ -232,6 +241,10 @@ Renderer* AcquireRenderer() { return Host::Current().AcquireGraphics() ? &PerRun
 void FrameSteps::Draw(Viewport viewport) {
   if (viewport.width <= 0 || viewport.height <= 0) return;
   if (Renderer* renderer = AcquireRenderer()) renderer->DrawScreen(viewport);
+}
+
+void FrameSteps::DrawDetached(const Node& canvas, Viewport viewport) {
+  if (Renderer* renderer = AcquireRenderer()) renderer->DrawDetached(*canvas.Get<Canvas>(), viewport);
 }
 
 void Camera::Render() {

@@ -17,9 +17,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 /// The buttons that lead on from a panel, the player's favourite first.
-constexpr std::string_view WaysOn[] = {"NextButton",     "NoThanksButton", "InfoContinueButton",
-                                       "ContinueButton", "NotNowButton",   "CancelButton",
-                                       "PlayButton",     "CloseButton"};
+constexpr std::string_view WaysOn[] = {"NextButton",         "ClaimGiftButton", "NoThanksButton",
+                                       "InfoContinueButton", "ContinueButton",  "NotNowButton",
+                                       "CancelButton",       "PlayButton",      "CloseButton"};
 
 }  // namespace
 

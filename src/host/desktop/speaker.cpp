@@ -1,0 +1,36 @@
+#include "host/desktop/speaker.h"
+
+#include <SDL.h>
+
+#include "engine/engine.h"
+
+namespace mindloft {
+namespace {
+
+constexpr int Channels = 2;
+/// Enough to bridge a slow frame, and too little to be heard as a delay: 70 ms.
+constexpr size_t QueuedSamples = Engine::AudioRate * 70 / 1000 * Channels;
+
+}  // namespace
+
+Speaker::Speaker() {
+  const SDL_AudioSpec format{
+      .freq = Engine::AudioRate, .format = AUDIO_F32SYS, .channels = Channels, .samples = 512};
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) m_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+  if (m_device) SDL_PauseAudioDevice(m_device, 0);
+}
+
+Speaker::~Speaker() {
+  if (m_device) SDL_CloseAudioDevice(m_device);
+}
+
+void Speaker::Feed(Engine& engine) {
+  if (!m_device) return;
+  const size_t queued = SDL_GetQueuedAudioSize(m_device) / sizeof(float);
+  if (queued >= QueuedSamples) return;
+  m_samples.resize((QueuedSamples - queued) / Channels * Channels);
+  engine.MixAudio(m_samples);
+  SDL_QueueAudio(m_device, m_samples.data(), static_cast<Uint32>(m_samples.size() * sizeof(float)));
+}
+
+}  // namespace mindloft
