@@ -95,7 +95,7 @@ class Renderer {
     m_overlay.Restart();
     Painter painter = PainterFor(m_overlay, Vec2(viewport.width, viewport.height));
     painter.viewProjection = glm::ortho(bounds.min.x, bounds.max.x, bounds.min.y, bounds.max.y);
-    painter.PaintCanvas(canvas);
+    painter.Paint(canvas);
     m_gpu.Draw(m_overlay, viewport);
   }
 

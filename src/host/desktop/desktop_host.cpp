@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <utility>
 
 namespace mindloft {
 namespace {
