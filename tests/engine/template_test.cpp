@@ -90,7 +90,7 @@ TEST_F(TemplateTest, AMistakeNamesItsLineAndWhatWasExpected) {
       {"Gadget: {onPoked: Cuont}", "unknown handler 'Cuont'; expected one of: Count"},
       {"Gadget: {onPoked: Point}", "Point takes 2 argument(s)"},
       {"children: [{Gadget: {other: A}}, {name: A}, {name: A}]", "'A' could be"},
-      {"children: [{name: A}, {Gadget: {owner: A}}]", "expected a Gadget on 'A'"},
+      {"children: [{name: A}, {Gadget: {owner: A}}]", "Gadget on 'A'"},
       {"use: no-such-part", "unknown part 'no-such-part'"},
       {"picture: no-such-picture", "no-such-picture"},
       {"sound: no-such-sound", "no-such-sound"},

@@ -18,7 +18,9 @@ class Reports : public BaseCellManager {
   std::vector<std::string> heard;
 
   void NextStep() override { heard.push_back("step"); }
-  void NextStepWithInteraction(const Contact& nodes) override { heard.push_back(nodes[0]->Name() + ">" + nodes[1]->Name()); }
+  void NextStepWithInteraction(const Contact& nodes) override {
+    heard.push_back(nodes[0]->Name() + ">" + nodes[1]->Name());
+  }
   void NextStepWithValues(const std::vector<std::string>& values) override { heard.push_back(values[0]); }
   void Swiped(char direction, int area) { heard.push_back(direction + std::to_string(area)); }
 };
@@ -71,7 +73,8 @@ children:
 TEST(TypedNumberTest, AcceptsOneWholeNumberOnly) {
   EXPECT_EQ(TypedNumber({" +7 "}), 7);
   EXPECT_EQ(TypedNumber({"-12"}), -12);
-  for (const char* text : {"", " ", "seven", "7.5", "+-7", "7 7", "99999999999"}) EXPECT_FALSE(TypedNumber({text})) << text;
+  for (const char* text : {"", " ", "seven", "7.5", "+-7", "7 7", "99999999999"})
+    EXPECT_FALSE(TypedNumber({text})) << text;
   EXPECT_FALSE(TypedNumber({}));
   EXPECT_FALSE(TypedNumber({"1", "2"}));
 }
@@ -88,9 +91,10 @@ TEST_F(DetectorTest, ShakesNeedStrengthAndAPauseAndRunOut) {
 
 TEST_F(DetectorTest, ThePoseFollowsTheAccelerometerWithinItsTolerance) {
   const std::tuple<Vec3, float, DeviceOrientation> cases[] = {
-      {{0, -0.9f, 0.1f}, 0, Portrait}, {{0, -0.79f, 0.1f}, 0, Unknown}, {{0, -0.79f, 0.1f}, 0.5f, Portrait},
-      {{0.6f, -0.9f, 0}, 0, Unknown},  {{0, 1, 0}, 0, PortraitUpsideDown}, {{-1, 0, 0}, 0, LandscapeLeft},
-      {{0.84f, 0, 0}, 0.7f, Unknown},  {{0, 0, 1}, 0, FaceDown},
+      {{0, -0.9f, 0.1f}, 0, Portrait},     {{0, -0.79f, 0.1f}, 0, Unknown},
+      {{0, -0.79f, 0.1f}, 0.5f, Portrait}, {{0.6f, -0.9f, 0}, 0, Unknown},
+      {{0, 1, 0}, 0, PortraitUpsideDown},  {{-1, 0, 0}, 0, LandscapeLeft},
+      {{0.84f, 0, 0}, 0.7f, Unknown},      {{0, 0, 1}, 0, FaceDown},
   };
   for (const auto& [acceleration, sensitivity, pose] : cases) {
     Feel(acceleration, 0);
@@ -108,7 +112,7 @@ TEST_F(DetectorTest, EveryDetectionMethodKnowsTheSixPoses) {
     Play("tilt " + name + "\nwait 0.5");
     for (const auto method : {DeviceOrientation, GyroAttitude, Acceleration}) {
       GyroUtility::SetDetectionMethod(method);
-      EXPECT_TRUE(GyroUtility::IsHeld(pose, 0.5f)) << name << " by method " << static_cast<int>(method) << " " << GyroUtility::GetGyroRoll() << " " << GyroUtility::GetGyroTilt();
+      EXPECT_TRUE(GyroUtility::IsHeld(pose, 0.5f)) << name << " by method " << static_cast<int>(method);
     }
   }
 }
