@@ -35,6 +35,14 @@ void SucceedAfter(BaseCellManager& level, float seconds) {
 
 Ref<TransitionSet> TransitionsOf(Ref<Node> node) { return node ? node->Get<TransitionSet>() : nullptr; }
 
+std::vector<Ref<TransitionSet>> AllTransitionsOf(const Node& node) {
+  std::vector<Ref<TransitionSet>> sets;
+  for (const auto& component : node.Components()) {
+    if (auto* set = dynamic_cast<TransitionSet*>(component.get())) sets.push_back(set);
+  }
+  return sets;
+}
+
 void PlayFirstInChildren(Ref<Node> node) {
   if (node) Play(node->GetInChildren<TransitionSet>());
 }

@@ -25,6 +25,8 @@ void SucceedAfter(BaseCellManager& level, float seconds);
 
 /// The node's own set; empty for a missing node.
 Ref<TransitionSet> TransitionsOf(Ref<Node> node);
+/// All the sets on the node itself, in their order.
+std::vector<Ref<TransitionSet>> AllTransitionsOf(const Node& node);
 /// Starts the first set on the node or on the active nodes below it, if there is one.
 void PlayFirstInChildren(Ref<Node> node);
 /// Does nothing for a missing source.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/engine.h"
 #include "engine/frame_steps.h"
 
 namespace mindloft {
@@ -91,6 +92,14 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShotAt(const AudioClip& clip, float volume) {
   StartVoice(*this, clip, true, volume);
+}
+
+void AudioSource::Seek(float seconds) {
+  for (Voice& voice : Voices()) {
+    if (voice.source.Get() != this || voice.isOneShot || voice.hasEnded) continue;
+    voice.time = std::clamp<double>(seconds, 0, voice.clip.Length());
+    voice.cursor = static_cast<size_t>(voice.time * Engine::AudioRate) * voice.clip.Channels();
+  }
 }
 
 void AudioSource::Stop() { CutVoices(*this, true); }

@@ -29,6 +29,8 @@ class AudioSource : public Component {
   void PlayOneShot(AudioClip clip) { PlayOneShotAt(clip, 1); }
   /// With a factor on the source's volume.
   void PlayOneShotAt(const AudioClip& clip, float volume);
+  /// Jumps to that second of the clip, if it is playing.
+  void Seek(float seconds);
   /// Ends the clip and the one-shots.
   void Stop();
   /// True while the clip or a one-shot lasts, heard or not.
