@@ -50,7 +50,10 @@ float Gap(const btConvexShape& a, const btTransform& poseA, const btConvexShape&
 }
 
 struct World {
-  explicit World(Node& rootNode) : root(rootNode) {}
+  explicit World(Node& rootNode) : root(rootNode) {
+    // With one point of contact a step, a cylinder that lands flat would rock on its rim.
+    configuration.setConvexConvexMultipointIterations(4);
+  }
 
   static btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
