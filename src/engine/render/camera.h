@@ -45,6 +45,8 @@ class Camera : public Component {
   float fieldOfView = 60;
   float nearClip = 0.3f, farClip = 1000;
   LayerSet cullingMask;
+  /// When set, it sees only what is on and below this node.
+  Ref<Node> subject;
   /// A camera of greater depth draws later.
   float depth = 0;
   /// Painted first; a transparent one keeps what earlier cameras drew.

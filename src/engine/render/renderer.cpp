@@ -167,7 +167,9 @@ class Renderer {
     target.busy = false;
   }
 
-  static bool Sees(const Camera& camera, const Node& node) { return camera.cullingMask.Has(node.Layer()); }
+  static bool Sees(const Camera& camera, const Node& node) {
+    return camera.cullingMask.Has(node.Layer()) && (!camera.subject || node.IsInside(*camera.subject));
+  }
 
   bool SeesMeshes(const Camera& camera) const {
     return std::ranges::any_of(m_world.solids, [&](auto* solid) { return Sees(camera, solid->Owner()); }) ||
