@@ -16,7 +16,8 @@ Routine BrainPointAnim::CollectItemAnim(Ref<Node> item, Ref<Node> target) {
   const Vec2 halfway = from + Vec2{random.Range(-500.f, 50.f), random.Range(-1.f, 0.f)};
   const Vec2 bend = halfway - Lerp(from, to, 0.5f);
   for (float t = 0; t < 1 && item; t += Time::Delta() / FlightSeconds) {
-    item->SetPosition(Vec3(Lerp(from, to, t) + bend * (4 * t * (1 - t)), 0));
+    const Vec2 at = Lerp(from, to, t) + bend * (4 * t * (1 - t));
+    item->SetPosition(Vec3(at.x, std::max(at.y, std::min(halfway.y, to.y)), 0));
     co_await NextFrame();
   }
   if (item) item->Destroy();
