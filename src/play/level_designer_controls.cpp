@@ -12,7 +12,9 @@ class LevelDesignerControls : public Component {
   HANDLERS(OpenTyped)
 
  public:
-  void OnEnable() override { input->Focus(); }
+  void OnEnable() override {
+    After(0, [this] { input->Focus(); });  // The field is enabled after its parents.
+  }
 
   void OpenTyped() {
     const std::string& typed = input->Text();

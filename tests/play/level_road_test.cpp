@@ -182,7 +182,7 @@ TEST_F(LevelRoadTest, TheDesignerOpensAnyQuestionAndSavesNothing) {
   StartOnMap(2);
   const UserProfile before = Profile();
   Scene::LoadAsync("LevelDesigner");
-  Play("wait OpenButton \n tap QuestionField \n type 22 \n tap OpenButton \n wait 0.5");
+  Play("wait OpenButton \n type 22 \n tap OpenButton \n wait 0.5");
   EXPECT_EQ(State(), GameState::LevelDesign);
   Win();
   Play("tap NextButton \n wait OpenButton \n tap OpenButton \n wait 0.5");
