@@ -181,7 +181,7 @@ TEST_F(LevelRoadTest, TheSoundSwitchReachesEvenALevelsHiddenSources) {
 TEST_F(LevelRoadTest, TheDesignerOpensAnyQuestionAndSavesNothing) {
   StartOnMap(2);
   const UserProfile before = Profile();
-  Scene::LoadAsync("LevelDesigner");
+  Launch("LevelDesigner");
   Play("wait OpenButton \n type 22 \n tap OpenButton \n wait 0.5");
   EXPECT_EQ(State(), GameState::LevelDesign);
   Win();
