@@ -4,6 +4,7 @@
 #include "engine/localization/localization.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/window.h"
+#include "mechanics/drawing/draw_line_controller.h"
 #include "meta/map/my_guid_manager.h"
 #include "play/game_manager.h"
 #include "services/bridge/ad_manager.h"
@@ -51,11 +52,7 @@ void BrainAddCoinPanel::DisPlay(int coin) {
 
 void BrainAddCoinPanel::CheckDrawLineController() {
   const Ref<Node> level = GameManager::Instance().GetPrepareLevelGO();
-  if (!level) return;
-  // Found by name, because the screens do not depend on the puzzle kinds.
-  for (const auto& component : level->Components()) {
-    if (component->Type().name == "DrawLineController") drawLineController = component.get();
-  }
+  if (level) drawLineController = level->Get<DrawLineController>();
   if (drawLineController) drawLineController->SetEnabled(false);
 }
 

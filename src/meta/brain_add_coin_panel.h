@@ -4,6 +4,7 @@
 
 namespace mindloft {
 
+class DrawLineController;
 class Window;
 
 /// Offers coins for a video, and hands over the welcome gift once per installation.
@@ -41,7 +42,7 @@ class BrainAddCoinPanel : public Component {
 
   bool isShow = false;
   int AddBrainCoin = VideoOffer;
-  Ref<Component> drawLineController;
+  Ref<DrawLineController> drawLineController;
   RoutineHandle m_closeButtonDelay, m_drawingDelay;
 };
 

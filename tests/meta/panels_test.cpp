@@ -56,7 +56,9 @@ TEST_F(PopupTest, TheRatePanelOpensThisGamesStorePage) {
 TEST_F(SettingsPanelTest, SwitchesAndConsentOutlastTheRun) {
   StartOnMap();
   OpenPanel();
-  Play("tap MusicButton \n tap VibrateButton \n tap AdConsentButton \n wait AllowAdsButton \n tap AllowAdsButton");
+  Play(
+      "tap MusicButton \n tap VibrateButton \n tap AdConsentButton \n wait AllowAdsButton \n tap "
+      "AllowAdsButton");
   Relaunch();
   WaitFor(GameState::Map);
   EXPECT_FALSE(Settings::Music());
