@@ -7,7 +7,7 @@ target_sources(mindloft-tests PRIVATE ${test_sources} tools/content/texts.cpp)
 target_include_directories(mindloft-tests PRIVATE tests)
 target_compile_options(mindloft-tests PRIVATE -O0)
 target_precompile_headers(mindloft-tests PRIVATE ${standard_headers} <gmock/gmock.h> <gtest/gtest.h>)
-add_custom_target(tests DEPENDS mindloft-tests content)
+add_custom_target(tests DEPENDS mindloft-tests mindloft content)
 
 include(GoogleTest)
 gtest_discover_tests(mindloft-tests DISCOVERY_MODE PRE_TEST)

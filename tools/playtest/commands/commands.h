@@ -41,6 +41,8 @@ class Trial : public GamePlaytest {
   bool Attempt(std::string_view stage, const std::function<void()>& work);
   /// Plays the open question's solution; throws unless it wins.
   void Win();
+  /// The buttons outside the level that can be pressed now.
+  std::vector<Ref<Node>> PanelButtons() const;
   /// Taps a panel that stands in the player's way, as its own button offers. False when there is none.
   bool DismissPanel();
 

@@ -82,10 +82,13 @@ class Prankster {
 
 /// Opens a question from whatever screen the mischief has led to.
 void Reopen(Trial& game, int question) {
-  constexpr int MaxPanels = 8;
+  // An advertisement or a closing panel can hide the next one for a moment.
+  constexpr int MaxSeconds = 20, CalmSeconds = 3;
   game.LetGo();
-  game.Wait(1);
-  for (int panel = 0; panel < MaxPanels && game.DismissPanel(); ++panel) game.Wait(1);
+  for (int second = 0, calm = 0; second < MaxSeconds && calm < CalmSeconds; ++second) {
+    game.Wait(1);
+    calm = game.DismissPanel() ? 0 : calm + 1;
+  }
   if (game.host.WantsToQuit()) game.Start();
   game.OpenQuestion(question);
 }

@@ -18,8 +18,8 @@ namespace {
 constexpr float IdleSeconds = 6;
 /// The mistake's answer shows about this long after it.
 constexpr float ReactionSeconds = 0.3f;
-/// What a scene does on being solved shows about this long after it.
-constexpr float PayOffSeconds = 0.7f;
+/// The pay-off has played this long after a success, and the win panel has not yet covered it.
+constexpr float PayOffSeconds = 1.35f;
 /// How long the way from one level to the next may take.
 constexpr float WaySeconds = 60;
 
@@ -38,17 +38,12 @@ void ExpectNoWin(Trial& game) {
 /// Solves the level with pictures. `stepFrames` is how long its steps take.
 void Photograph(Trial& game, int question, int stepFrames) {
   game.OpenQuestion(question);
-  game.Snap(question, "start");
-  game.afterFrame = [&, frame = 0, solved = false]() mutable {
-    if (solved) return;
-    solved = game.IsSolved();
-    const int middle = (stepFrames + 1) / 2;
-    if (++frame == middle || (solved && frame < middle)) game.Snap(question, "mid");
+  game.afterFrame = [&, frame = 0, solvedFrames = 0]() mutable {
+    if (++frame == (stepFrames + 1) / 2) game.Snap(question, "mid");
+    if (game.IsSolved() && ++solvedFrames == game.FramesIn(PayOffSeconds)) game.Snap(question, "solved");
   };
-  game.PlaySolution();
-  game.afterFrame = nullptr;
+  game.Win();
   game.Wait(PayOffSeconds);
-  game.Snap(question, "solved");
 }
 
 bool SolveOne(const Options& options, int question) {
@@ -56,8 +51,10 @@ bool SolveOne(const Options& options, int question) {
   LevelScript script;
   int stepFrames = 0;
   const bool opens = game.Attempt("opening", [&] {
-    game.OpenQuestion(question);
+    game.Launch("");
     script = LevelScript::Load(question);
+    game.OpenQuestion(question);
+    game.Snap(question, "start");
   });
   if (!opens) return game.Report({{"question", question}, {"solved", false}});
 
@@ -69,7 +66,7 @@ bool SolveOne(const Options& options, int question) {
     game.WaitFor(GameState::LevelUp);
   });
   if (!solved) game.Snap(question, "stuck");
-  if (game.TakesShots()) game.Attempt("pictures", [&] { Photograph(game, question, stepFrames); });
+  if (solved && game.TakesShots()) game.Attempt("pictures", [&] { Photograph(game, question, stepFrames); });
 
   if (!OnlyWaits(script.solution)) {
     game.Attempt("doing nothing", [&] {
@@ -107,7 +104,10 @@ void MakeWay(Trial& game, int level, const std::function<bool()>& arrived) {
       idle = 0;
     }
   }
-  throw StepError(fmt::format("no way leads on from the state {}", NameOf(game.State())));
+  std::string buttons;
+  for (const Ref<Node>& button : game.PanelButtons()) buttons += ' ' + button->Name();
+  throw StepError(
+      fmt::format("no way leads on from the state {}, with the buttons{}", NameOf(game.State()), buttons));
 }
 
 }  // namespace

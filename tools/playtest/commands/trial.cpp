@@ -16,10 +16,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// The buttons that lead on from a panel, the player's favourite first.
-constexpr std::string_view WaysOn[] = {"NextButton",         "ClaimGiftButton", "NoThanksButton",
-                                       "InfoContinueButton", "ContinueButton",  "NotNowButton",
-                                       "CancelButton",       "PlayButton",      "CloseButton"};
+/// How the names begin of the buttons that lead on from a panel, the player's favourite first.
+constexpr std::string_view WaysOn[] = {
+    "NextButton", "NoThanks", "ClaimGift",  "InfoContinue", "QuickInfoContinue", "Continue", "NotNow",
+    "RefuseAds",  "Cancel",   "PlayButton", "Close",        "FinalContinue"};
 
 }  // namespace
 
@@ -39,12 +39,22 @@ void Trial::Win() {
   if (!PlaySolution()) throw StepError("the level is not won");
 }
 
+std::vector<Ref<Node>> Trial::PanelButtons() const {
+  std::vector<Ref<Node>> buttons;
+  for (const Ref<Button>& button : Scene::FindAllOfType<Button>()) {
+    Node& node = button->Owner();
+    if (!node.GetInParents<BaseCellManager>() && button->Interactable() && IsTouchable(node))
+      buttons.push_back(node);
+  }
+  return buttons;
+}
+
 bool Trial::DismissPanel() {
+  const std::vector<Ref<Node>> buttons = PanelButtons();
   for (const std::string_view name : WaysOn) {
-    for (const Ref<Button>& button : Scene::FindAllOfType<Button>()) {
-      Node& node = button->Owner();
-      if (node.Name() != name || node.GetInParents<BaseCellManager>() || !IsTouchable(node)) continue;
-      const Vec2 position = Place::Of(node)->Position();
+    for (const Ref<Node>& button : buttons) {
+      if (!button->Name().starts_with(name)) continue;
+      const Vec2 position = Place::Of(*button)->Position();
       Play(fmt::format("tap {},{}", position.x, host.ScreenSize().y - position.y));
       return true;
     }

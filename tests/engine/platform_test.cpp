@@ -1,0 +1,123 @@
+#include "engine/platform/clock.h"
+#include "engine/platform/files.h"
+#include "engine/platform/http.h"
+#include "engine/platform/preferences.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+namespace mindloft {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+class Platform : public EngineTest {
+ protected:
+  fs::path Store() const { return host.DataFolder() / "preferences.json"; }
+
+  HttpResponse Fetch(const std::string& url, size_t maxBytes) {
+    HttpResponse response;
+    const RoutineHandle request = RunDetached(Http::Get(url, response, maxBytes));
+    EXPECT_TRUE(WaitUntil([&] { return !request.IsRunning(); }));
+    return response;
+  }
+};
+
+TEST_F(Platform, PreferencesKeepTheirKindsAcrossRuns) {
+  Preferences::SetInt("int", -7);
+  Preferences::SetInt("float", 3);
+  Preferences::SetFloat("float", 3);
+  Preferences::SetString("text", "a \"猫\"\n");
+  Preferences::SetString("not UTF-8", "\xFF");
+  Preferences::SetInt("gone", 1);
+  Preferences::DeleteKey("gone");
+  Launch("");
+
+  EXPECT_EQ(Preferences::GetInt("int"), -7);
+  EXPECT_EQ(Preferences::GetFloat("float"), 3);
+  EXPECT_EQ(Preferences::GetString("text"), "a \"猫\"\n");
+  EXPECT_EQ(Preferences::GetInt("float", 9), 9);
+  EXPECT_EQ(Preferences::GetString("int", "none"), "none");
+  EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(Platform, PreferencesReachTheDiskWithinASecondEvenWhileTheyKeepChanging) {
+  int frame = 0;
+  afterFrame = [&] { Preferences::SetInt("frame", ++frame); };
+  Wait(1);
+  EXPECT_THAT(ReadFileWhole(Store()).value_or(""), HasSubstr("frame"));
+}
+
+TEST_F(Platform, DamagedStoresAreSetAsideAndNoneIsLost) {
+  for (const char* damaged : {"{\"cut\": 1", "[]", ""}) {
+    host.Shutdown();
+    WriteFileWhole(Store(), damaged);
+    Launch("");
+    EXPECT_FALSE(Preferences::HasKey("cut"));
+  }
+  EXPECT_EQ(ReadFileWhole(Store().string() + ".damaged"), "{\"cut\": 1");
+  EXPECT_EQ(ReadFileWhole(Store().string() + ".damaged2"), "[]");
+}
+
+TEST_F(Platform, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
+  Preferences::SetString("key", "old");
+  Preferences::Save();
+  const fs::path obstacle = Store().string() + ".new";
+  fs::create_directory(obstacle);
+  Preferences::SetString("key", "new");
+  Preferences::Save();
+  EXPECT_TRUE(host.Logged("cannot write"));
+  EXPECT_THAT(*ReadFileWhole(Store()), HasSubstr("old"));
+
+  fs::remove(obstacle);
+  Wait(11);
+  EXPECT_THAT(*ReadFileWhole(Store()), HasSubstr("new"));
+}
+
+TEST_F(Platform, TheClockIgnoresTheDevicesTimeUntilItIsSwitchedOff) {
+  const DateTime start = Clock::Now();
+  host.SetDeviceTime(host.DeviceTime() + 48h);
+  host.PassTime(1h);
+  EXPECT_EQ(Clock::Now() - start, 1h);
+  EXPECT_EQ(Clock::DeviceNow() - start, 49h);
+  Relaunch();
+  EXPECT_LT(Clock::Now() - start, 61min);
+
+  host.Reboot();
+  Launch("");
+  EXPECT_EQ(Clock::Now(), Clock::DeviceNow());
+}
+
+TEST_F(Platform, DatesAreReadInTheirOwnOffset) {
+  const std::string text = "2024-02-29T23:59:58.2500000-03:30";
+  const DateTime time = DateTime::Parse(text).value();
+  EXPECT_EQ(time.ToString(), text);
+  EXPECT_EQ(time.ToUtc().ToString(), "2024-03-01T03:29:58.2500000+00:00");
+  EXPECT_EQ((time + 2s).CalendarDay() - time.CalendarDay(), std::chrono::days(1));
+  EXPECT_EQ(DateTime::Parse("1970-01-01T00:00:01Z")->SinceEpoch(), 1s);
+  host.utcOffset = 8h;
+  EXPECT_EQ(time.ToLocal().Date().ToString(), "2024-03-01T00:00:00.0000000+08:00");
+
+  for (const char* bad : {"", "2023-02-29T00:00:00Z", "2024-01-01T24:00:00Z", "2024-01-01T00:00:00",
+                          "2024-1-01T00:00:00Z", "2024-01-01T00:00:00+08:00 "}) {
+    EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+  }
+}
+
+TEST_F(Platform, AGetSucceedsOnlyWithAWholeGoodAnswerFromTheWeb) {
+  const LoopbackServer server({{"/page", "12345"}, {"/long", "123456"}});
+  const HttpResponse page = Fetch(server.Url("/page"), 5);
+  EXPECT_EQ(page.body, "12345");
+  EXPECT_EQ(page.error, "");
+  EXPECT_THAT(Fetch(server.Url("/long"), 5).error, HasSubstr("too large"));
+  EXPECT_THAT(Fetch(server.Url("/none"), 999).error, HasSubstr("404"));
+
+  host.requestedUrls.clear();
+  for (const char* url : {"file:///etc/passwd", "-http://a", "http://a\r\nb"})
+    EXPECT_NE(Fetch(url, 999).error, "");
+  EXPECT_THAT(host.requestedUrls, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace mindloft
