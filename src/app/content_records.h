@@ -59,6 +59,12 @@ struct CrossPromo {
   JSON_MEMBERS(CPMini, CPBig, WP)
 };
 
+/// The picture names of each kind of promotion.
+struct CrossPromoImageNames {
+  std::vector<std::string> CPBigNames, CPMiniNames, WPNames;
+  JSON_MEMBERS(CPBigNames, CPMiniNames, WPNames)
+};
+
 /// The notifications to schedule when the game goes to the background.
 struct CustomLocalNotifications {
   struct Item {

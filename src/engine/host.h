@@ -100,6 +100,8 @@ class Host {
   /// A value of the installation's settings file (outward links, hosts, identifiers); empty when not set.
   virtual std::string Setting(std::string_view key) const = 0;
   virtual void WriteLog(LogLevel level, std::string_view line) = 0;
+  /// True for a host that takes every line, even after the game has switched its log off.
+  virtual bool WantsWholeLog() const { return false; }
 
   /// The device's clock, which the player can set.
   virtual UtcTime DeviceTime() const = 0;

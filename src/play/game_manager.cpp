@@ -10,6 +10,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/label.h"
 #include "meta/brain_add_coin_panel.h"
+#include "meta/daily/streaks.h"
 #include "meta/map/map_level_controls.h"
 #include "meta/map/my_guid_manager.h"
 #include "meta/popup_manager.h"
@@ -18,6 +19,7 @@
 #include "services/bridge/ad_manager.h"
 #include "services/bridge/managers.h"
 #include "services/custom_tj_play_game.h"
+#include "services/notification_manager.h"
 #include "services/origin_ads_rect.h"
 
 namespace mindloft {
@@ -75,9 +77,30 @@ void GameManager::OnStart() {
   Zq::TjManager::Instance()->TJCustomEvent("app_home_show");
   CustomTjPlayGame::Instance();  // It is on the level screen, where it cannot be found once that is hidden.
   if (IsDesignScene()) return SetState(GameState::LevelDesign);
-  if (!PlayFirstLevel()) SetState(GameState::Map);
+  if (!PlayFirstLevel()) {
+    SetState(GameState::Map);
+    CheckDailyReward();
+  }
+  CheckDailyChallenge();
+  NotificationManager::Instance().dailyChallangeDone = [self = Ref<Self>(this)] {
+    return !self || self->DailyChallangeDone();
+  };
   AudioManager::Instance().Initialize();
 }
+
+void GameManager::CheckDailyReward() {
+  DailyRewards::Instance().InitializeTimer();
+  if (DailyRewards::Instance().availableReward == 0) return;
+  OpenPanel({AppConstants::AddressablesDailyBonusPanelPrefab}, {}, GameState::DailyReward);
+  UtilityExtensions::Print(this, "GameManager - Daily Reward");
+}
+
+void GameManager::CheckDailyChallenge() {
+  DailyChallenge::Instance().InitializeTimer();
+  ActivateDailyChallangeButtons(DailyChallangeDone());
+}
+
+bool GameManager::DailyChallangeDone() const { return DailyChallenge::Instance().availableReward != 0; }
 
 bool GameManager::PlayFirstLevel() {
   if (!Settings::PlayFirstLevelEnabled() || Settings::IsFirstLevelPlayed()) return false;

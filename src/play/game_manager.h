@@ -46,6 +46,8 @@ class GameManager : public MonoSingleton<GameManager> {
   void ReturnToMapFromSettings();
   void ShowWeeklyReviews();
   void ActivateDailyChallangeButtons(bool isActive);
+  /// Shows the challenge's button if today's is open, and the countdown to the next if not.
+  void CheckDailyChallenge();
 
   void OnEnable() override;
   void OnStart() override;
@@ -119,6 +121,8 @@ class GameManager : public MonoSingleton<GameManager> {
 
   void PlayDailyChallenge();
   void ShowDailyReward(Ref<Node> parent);
+  /// Despite its name, true while today's challenge is still open.
+  bool DailyChallangeDone() const;
   /// True when the lucky wheel is due.
   bool CheckLuckyWheel();
   void OpenLuckyWheel();
@@ -138,6 +142,7 @@ class GameManager : public MonoSingleton<GameManager> {
 
   static bool IsDesignScene();
   bool PlayFirstLevel();
+  void CheckDailyReward();
   void OnGameStateChanged(GameState newState, GameState oldState);
   void SwitchScreens(GameState state);
   /// The map, with nothing of the level left over it.

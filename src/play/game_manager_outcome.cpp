@@ -5,6 +5,7 @@
 #include "app/profile_manager.h"
 #include "app/util/utility_extensions.h"
 #include "engine/localization/localization.h"
+#include "meta/daily/daily_challenge_controls.h"
 #include "play/base_cell_manager.h"
 #include "play/game_manager.h"
 #include "play/level_marks.h"
@@ -68,7 +69,11 @@ Routine GameManager::C_SuccessActions() {
 Routine GameManager::C_DailyChallengeSuccessActions() {
   AnalyticsManager::Instance().FirebaseTrackEvent(AppConstants::FIREBASE_DAILY_CHALLENGE_SUCCESS);
   ShowSuccess(dailyChallengeLevelContainer);
-  co_return;
+  DailyChallengeControls& screen = *dailyChallengeCanvas->Get<DailyChallengeControls>();
+  screen.OpenSuccesPopup();
+  UpdateDailyQuestionLeaderboard(screen.GetRemainingTime());
+  co_await Seconds(1);
+  screen.ContinueToDailyReward();
 }
 
 void GameManager::ShowSuccess(Ref<Node> parent) {

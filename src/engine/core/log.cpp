@@ -17,7 +17,9 @@ struct LogState {
 };
 
 void Write(LogLevel level, std::string_view line) {
-  if (level == LogLevel::Fault || PerRun<LogState>().enabled) Host::Current().WriteLog(level, line);
+  Host& host = Host::Current();
+  if (level == LogLevel::Fault || PerRun<LogState>().enabled || host.WantsWholeLog())
+    host.WriteLog(level, line);
 }
 
 }  // namespace

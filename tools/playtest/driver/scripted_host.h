@@ -49,6 +49,8 @@ class ScriptedHost final : private TemporaryFolder, public ComputerHost {
   std::string language;
   bool verbose;
   bool development = false;
+  /// When false, the log holds only what a player's would.
+  bool wholeLog = true;
   bool networkReachable = true;
   std::chrono::seconds utcOffset{0};
   /// Replaces the virtual device's readings while it is set.
@@ -78,6 +80,7 @@ class ScriptedHost final : private TemporaryFolder, public ComputerHost {
   Sensors ReadSensors() const override { return sensors.value_or(ComputerHost::ReadSensors()); }
   void SetTextInput(bool active, Rect) override { keyboardShown = active; }
   void WriteLog(LogLevel level, std::string_view line) override;
+  bool WantsWholeLog() const override { return wholeLog; }
   UtcTime DeviceTime() const override { return m_bootTime + Uptime(); }
   std::chrono::seconds UtcOffset() const override { return utcOffset; }
   std::chrono::milliseconds Uptime() const override;

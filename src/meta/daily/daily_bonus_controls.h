@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace mindloft {
+
+class Button;
+class ParticleSystem;
+
+/// The panel of the seven-day login bonus.
+class DailyBonusControls : public Component {
+  COMPONENT(DailyBonusControls, Component)
+  FIELDS(dailyBonuses, vfx, claimButton, onClaimed)
+  HANDLERS(OnButtonClaim, OnButtonExit)
+
+ public:
+  void OnButtonClaim();
+  /// The bonus stays due.
+  void OnButtonExit() { Close(0); }
+
+  void OnCreate() override { Run(InitializeBonus()); }
+
+ private:
+  Routine InitializeBonus();
+  void SaveDailyBonus() const;
+  void Close(float delay);
+
+  /// The tiles, from day 1. Below each, the node tagged "Target" shows once its day is reached and carries
+  /// its button, and the one tagged "Player" once its day is claimed.
+  std::vector<Ref<Node>> dailyBonuses;
+  std::vector<Ref<ParticleSystem>> vfx;
+  Ref<Button> claimButton;
+  Event<> onClaimed;
+
+  /// The index of today's tile.
+  int rewardDay = 0;
+  bool m_closing = false;
+};
+
+}  // namespace mindloft
