@@ -1,0 +1,182 @@
+#include "app/app_constants.h"
+#include "engine/localization/localization.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "meta/daily/daily_challenge_controls.h"
+#include "meta/daily/daily_reward_controls.h"
+#include "meta/daily/streaks.h"
+#include "play/game_manager.h"
+#include "support/game_test.h"
+#include "support/purse.h"
+
+namespace mindloft {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The scripted clock starts at ten in the morning.
+class DailyTest : public GameTest {
+ protected:
+  void StartWithBonusDue() {
+    StartOnMap(2, [](UserProfile&) { DailyRewards::Instance().Reset(); });
+  }
+  void ComeBackAfter(std::chrono::minutes absence) {
+    host.Shutdown();
+    host.PassTime(absence);
+    Start();
+  }
+  void ClaimBonus() {
+    Play("wait BonusClaimButton \n tap BonusClaimButton \n tap BonusClaimButton");
+    WaitFor(GameState::Map);
+  }
+
+  void StartChallenge() {
+    Play("wait DailyButton \n tap DailyButton \n wait DailyStartButton \n tap DailyStartButton \n wait 0.5");
+    m_question = GameManager::Instance().GetDailyQuestionNo();
+  }
+  void SolveChallenge() {
+    Play(LevelScript::Load(m_question).solution);
+    WaitFor(GameState::DailyReward, 20);
+    LetGo();
+  }
+  /// Opens and empties the chest, and returns what it showed.
+  Purse EmptyChest() {
+    Play("wait ChestButton \n tap ChestButton \n wait 1");
+    const int count = std::stoi(Get<Label>("RewardCount")->Text().substr(1));
+    const Purse shown = Purse::Shown(Get<Image>("RewardPicture")->sprite.Name(), count);
+    Play("tap ChestButton");
+    return shown;
+  }
+  void DeclineOffer() { Play("wait NoThanksButton \n tap NoThanksButton \n wait 0.2"); }
+  std::string TextOf(std::string_view path) const { return Get<Label>(path)->Text(); }
+
+  int m_question = 0;
+};
+
+TEST_F(DailyTest, EightDaysOfBonusesAndChallengesThenAMissedDay) {
+  struct Day {
+    int hoursAway;
+    Purse bonus;
+    /// The streak day that the chest shows; 0 where the challenge is given up.
+    int streak;
+  };
+  const Day days[] = {{0, {75, 0, 0}, 1},  {24, {0, 1, 0}, 2}, {24, {0, 0, 1}, 0},
+                      {24, {0, 2, 0}, 3},  {24, {}, 4},        {24, {100, 0, 0}, 5},
+                      {24, {75, 2, 2}, 6}, {24, {75, 0, 0}, 7}, {24, {0, 1, 0}, 1},
+                      {24, {0, 0, 1}, 2},  {48, {75, 0, 0}, 1}};
+  fps = 20;
+  StartWithBonusDue();
+  Purse expected = Purse::Stored();
+  for (const Day& day : days) {
+    SCOPED_TRACE(&day - days + 1);
+    if (day.hoursAway > 0) ComeBackAfter(std::chrono::hours(day.hoursAway));
+    ClaimBonus();
+    expected += day.bonus;
+    EXPECT_EQ(Preferences::GetInt(AppConstants::PlayerPrefKeyLuckyWheelBonus), &day - days >= 4);
+
+    StartChallenge();
+    if (day.streak == 0) {
+      Play("tap DailyBackButton \n wait DailyGiveUpButton \n tap DailyGiveUpButton");
+    } else {
+      SolveChallenge();
+      Frame();
+      EXPECT_EQ(TextOf("StreakDay"), "Day " + std::to_string(day.streak));
+      expected += EmptyChest();
+      DeclineOffer();
+    }
+    ASSERT_EQ(Purse::Stored(), expected);
+    EXPECT_EQ(State(), GameState::Map);
+    EXPECT_TRUE(Find("DailyTimerButton") && !Find("DailyButton"));
+  }
+  EXPECT_EQ(Profile().OpenedLevel, 2);
+}
+
+TEST_F(DailyTest, TheBonusStaysDueUntilClaimedAndThenRestsFor24Hours) {
+  StartWithBonusDue();
+  const Purse before = Purse::Stored();
+  Play("wait DailyBonus/CloseButton \n tap DailyBonus/CloseButton");
+  EXPECT_EQ(State(), GameState::Map);
+  EXPECT_EQ(Purse::Stored(), before);
+
+  ComeBackAfter(1min);
+  Play("wait 1.5 \n tap Day1");
+  WaitFor(GameState::Map);
+  EXPECT_EQ(Purse::Stored().coins, before.coins + 75);
+  ComeBackAfter(23h + 58min);
+  EXPECT_EQ(State(), GameState::Map);
+  ComeBackAfter(2min);
+  EXPECT_EQ(State(), GameState::DailyReward);
+}
+
+TEST_F(DailyTest, DamagedTimesCountAsNone) {
+  StartOnMap(2, [](UserProfile&) {
+    Preferences::SetString(AppConstants::LAST_REWARD_TIME, "yesterday");
+    Preferences::SetInt(AppConstants::LAST_DAILY_REWARD, 7);
+    Preferences::SetString(AppConstants::LAST_CHALLENGE_TIME, "2025-13-45T");
+  });
+  const int coins = Profile().Coin;
+  ClaimBonus();
+  EXPECT_EQ(Purse::Stored(), (Purse{coins + 75}));
+  EXPECT_TRUE(CanTouch("DailyButton"));
+}
+
+TEST_F(DailyTest, TimeRunsOutButNotWhileTheHintShowsAndMidnightBringsOneNewTry) {
+  fps = 10;
+  StartOnMap();
+  StartChallenge();
+  Play("wait 2 \n tap DailyHintButton");
+  EXPECT_EQ(TextOf("DailyHint/Message"), Localization::Find("Hint" + std::to_string(m_question)));
+  const std::string left = TextOf("SecondsLeft");
+  Wait(5);
+  EXPECT_EQ(TextOf("SecondsLeft"), left);
+  Play("tap DailyHintDoneButton \n wait 55");
+  EXPECT_FALSE(Find("DailyFail"));
+  Play("wait DailyNoThanksButton 4 \n tap DailyNoThanksButton");
+  ASSERT_EQ(State(), GameState::Map);
+
+  host.PassTime(23h + 30s - Clock::Now().TimeOfDay() - 500ms);
+  Frame();
+  EXPECT_EQ(TextOf("DailyTimerButton/Label"), "0:59:30");
+  Play("clock +3571");
+  StartChallenge();
+  EXPECT_LE(Get<DailyChallengeControls>("DailyCanvas")->GetRemainingTime(), 1);
+  Relaunch();
+  WaitFor(GameState::Map);
+  EXPECT_FALSE(Find("DailyButton"));
+}
+
+TEST_F(DailyTest, AChallengeKeepsItsDayThroughAPauseAndAMidnight) {
+  StartOnMap(2, [](UserProfile&) {
+    Preferences::SetString(AppConstants::LAST_CHALLENGE_TIME, (Clock::Now() - 24h).ToString());
+    Preferences::SetInt(AppConstants::LAST_REWARD, 3);
+  });
+  StartChallenge();
+  Play("pause 5 \n tap DailyHintButton \n clock +54000 \n wait DailyHintDoneButton \n tap DailyHintDoneButton");
+  SolveChallenge();
+  EmptyChest();
+  DeclineOffer();
+  EXPECT_EQ(Preferences::GetInt(AppConstants::LAST_REWARD), 4);
+  EXPECT_TRUE(CanTouch("DailyButton"));
+  EXPECT_EQ(DailyChallenge::Instance().availableReward, 5);
+}
+
+TEST_F(DailyTest, TheChestPaysAgainOnlyForAFinishedVideoAndNeverStaysBehind) {
+  for (const std::string outcome : {"finished", "not-finished", "not-ready"}) {
+    SCOPED_TRACE(outcome);
+    host.SetSetting("PublisherAdOutcome", "finished");
+    StartOnMap(2, [](UserProfile&) { DailyChallenge::Instance().Reset(); });
+    Purse expected = Purse::Stored();
+    StartChallenge();
+    SolveChallenge();
+    expected += EmptyChest();
+    Play("wait ClaimButton \n setting PublisherAdOutcome " + outcome + "\n tap ClaimButton \n wait 2.5");
+    if (outcome == "finished") expected += EmptyChest();
+    EXPECT_EQ(Purse::Stored(), expected);
+    EXPECT_EQ(State(), GameState::Map);
+    EXPECT_FALSE(Scene::FindOfType<DailyRewardControls>(Search::All));
+  }
+}
+
+}  // namespace
+}  // namespace mindloft
