@@ -61,10 +61,9 @@ TEST_F(DailyTest, EightDaysOfBonusesAndChallengesThenAMissedDay) {
     /// The streak day that the chest shows; 0 where the challenge is given up.
     int streak;
   };
-  const Day days[] = {{0, {75, 0, 0}, 1},  {24, {0, 1, 0}, 2}, {24, {0, 0, 1}, 0},
-                      {24, {0, 2, 0}, 3},  {24, {}, 4},        {24, {100, 0, 0}, 5},
-                      {24, {75, 2, 2}, 6}, {24, {75, 0, 0}, 7}, {24, {0, 1, 0}, 1},
-                      {24, {0, 0, 1}, 2},  {48, {75, 0, 0}, 1}};
+  const Day days[] = {{0, {75, 0, 0}, 1}, {24, {0, 1, 0}, 2},   {24, {0, 0, 1}, 0},  {24, {0, 2, 0}, 3},
+                      {24, {}, 4},        {24, {100, 0, 0}, 5}, {24, {75, 2, 2}, 6}, {24, {75, 0, 0}, 7},
+                      {24, {0, 1, 0}, 1}, {24, {0, 0, 1}, 2},   {48, {75, 0, 0}, 1}};
   fps = 20;
   StartWithBonusDue();
   Purse expected = Purse::Stored();
@@ -152,7 +151,9 @@ TEST_F(DailyTest, AChallengeKeepsItsDayThroughAPauseAndAMidnight) {
     Preferences::SetInt(AppConstants::LAST_REWARD, 3);
   });
   StartChallenge();
-  Play("pause 5 \n tap DailyHintButton \n clock +54000 \n wait DailyHintDoneButton \n tap DailyHintDoneButton");
+  Play(
+      "pause 5 \n tap DailyHintButton \n clock +54000 \n wait DailyHintDoneButton \n tap "
+      "DailyHintDoneButton");
   SolveChallenge();
   EmptyChest();
   DeclineOffer();

@@ -27,8 +27,11 @@ class WeeklyReviewTest : public GameTest {
 TEST_F(WeeklyReviewTest, ShowsTheRiddleItsReviewsAndOnlyWebLinks) {
   Open([] {
     FileUtilities::SaveFile(Texture(8, 6).EncodePng(), "WeeklyReview/week.png");
-    const WeeklyReview week{
-        "What is it?", "/WeeklyReview/week.png", "https://example.com/post", "file:///etc", {{"Easy"}, {"Hard"}}};
+    const WeeklyReview week{"What is it?",
+                            "/WeeklyReview/week.png",
+                            "https://example.com/post",
+                            "file:///etc",
+                            {{"Easy"}, {"Hard"}}};
     FileUtilities::SerializeObjectToFile(ToJson(week), AppConstants::LocalFileWeeklyReview);
   });
   EXPECT_EQ(Get<Label>("WeeklyQuestion")->Text(), "What is it?");
@@ -149,7 +152,8 @@ children: [{pivot: top-left, each: [{size: [100, 40]}, {size: [150, 60]}, {size:
 }
 
 TEST_F(WidgetTest, AFlexibleGridSharesOutItsWidth) {
-  const Ref<Node> grid = MakeOnCanvas("{size: [360, 50], GridLayout: {columns: 3, spacing: 15}, FlexibleGridLayout: {}}");
+  const Ref<Node> grid =
+      MakeOnCanvas("{size: [360, 50], GridLayout: {columns: 3, spacing: 15}, FlexibleGridLayout: {}}");
   EXPECT_EQ(grid->Get<GridLayout>()->CellSize(), Vec2(110));
 }
 

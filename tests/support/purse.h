@@ -15,12 +15,14 @@ struct Purse {
 
   /// As the profile's file has it.
   static Purse Stored() {
-    const UserProfile user = FileUtilities::ReadRecord<UserProfile>(AppConstants::LocalFileUserProfile).value();
+    const UserProfile user =
+        FileUtilities::ReadRecord<UserProfile>(AppConstants::LocalFileUserProfile).value();
     return {user.Coin, user.Hint, user.Skip};
   }
   /// What a player takes that picture and number to mean.
   static Purse Shown(const std::string& picture, int count) {
-    return {picture == "brain" ? count : 0, picture == "light-bulb" ? count : 0, picture == "ui/skip" ? count : 0};
+    return {picture == "brain" ? count : 0, picture == "light-bulb" ? count : 0,
+            picture == "ui/skip" ? count : 0};
   }
 
   void operator+=(Purse other) { *this = {coins + other.coins, hints + other.hints, skips + other.skips}; }

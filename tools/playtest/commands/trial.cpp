@@ -18,8 +18,9 @@ using Json = nlohmann::ordered_json;
 
 /// How the names begin of the buttons that lead on from a panel, the player's favourite first.
 constexpr std::string_view WaysOn[] = {
-    "NextButton", "NoThanks", "ClaimGift",  "InfoContinue", "QuickInfoContinue", "Continue", "NotNow",
-    "RefuseAds",  "Cancel",   "PlayButton", "Close",        "FinalContinue"};
+    "Stay",         "WheelClaim",        "Spin",     "ChestButton", "NextButton", "NoThanks", "ClaimGift",
+    "InfoContinue", "QuickInfoContinue", "Continue", "NotNow",      "RefuseAds",  "Cancel",   "PlayButton",
+    "Close",        "FinalContinue"};
 
 }  // namespace
 
