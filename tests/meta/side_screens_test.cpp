@@ -122,9 +122,9 @@ TEST_F(DebugPanelTest, JumpsAddsCoinsAndWipes) {
   EXPECT_EQ(Purse::Stored().coins, coins - 20);
 }
 
-using WidgetTest = EngineTest;
+using MetaWidgetTest = EngineTest;
 
-TEST_F(WidgetTest, AClickOnTheColliderMustStayWithinFifteenPixels) {
+TEST_F(MetaWidgetTest, AClickOnTheColliderMustStayWithinFifteenPixels) {
   const Ref<Node> prop = MakeOnCanvas(R"(
 name: Prop
 size: 100
@@ -138,7 +138,7 @@ transitions: [{scale: ., by: 1.25, in: 0}]
   EXPECT_EQ(prop->LocalScale().x, 1.25f);
 }
 
-TEST_F(WidgetTest, AFlowWrapsBelowItsTallestChild) {
+TEST_F(MetaWidgetTest, AFlowWrapsBelowItsTallestChild) {
   const Ref<Node> flow = MakeOnCanvas(R"(
 size: 300
 pivot: top-left
@@ -151,13 +151,13 @@ children: [{pivot: top-left, each: [{size: [100, 40]}, {size: [150, 60]}, {size:
   EXPECT_THAT(corners, ElementsAre(Vec2(0, 0), Vec2(100, 0), Vec2(0, -60), Vec2(100, -60)));
 }
 
-TEST_F(WidgetTest, AFlexibleGridSharesOutItsWidth) {
+TEST_F(MetaWidgetTest, AFlexibleGridSharesOutItsWidth) {
   const Ref<Node> grid =
       MakeOnCanvas("{size: [360, 50], GridLayout: {columns: 3, spacing: 15}, FlexibleGridLayout: {}}");
   EXPECT_EQ(grid->Get<GridLayout>()->CellSize(), Vec2(110));
 }
 
-TEST_F(WidgetTest, ARoundedImageHasClearCornersAndRefusesABorderThatDoesNotFit) {
+TEST_F(MetaWidgetTest, ARoundedImageHasClearCornersAndRefusesABorderThatDoesNotFit) {
   const auto paint = [&](int radius) {
     const Ref<Node> node = MakeOnCanvas(fmt::format(
         "{{RawImage: {{}}, RoundedImage: {{display: ., width: 100, height: 50, borderThickness: 5, "
