@@ -138,11 +138,14 @@ bool Run(const Options& options, const std::filesystem::path& script) {
   const std::optional<std::string> steps = ReadFileWhole(script);
   if (!steps) throw std::runtime_error("cannot read " + script.string());
   Trial game(options);
+  const int question = options.questions.empty() ? MapQuestion : options.questions.front();
   bool solved = false;
   game.Attempt("script", [&] {
-    options.questions.empty() ? game.Start() : game.OpenQuestion(options.questions.front());
+    question == MapQuestion ? game.Start() : game.OpenQuestion(question);
+    game.Snap(question, "start");
     game.afterFrame = [&] { solved = solved || game.IsSolved(); };
     game.Play(*steps);
+    game.Snap(question, solved ? "solved" : "end");
   });
   const auto profile = nlohmann::ordered_json::parse(ToJson(game.Profile()));
   const std::string state(NameOf(game.State()));

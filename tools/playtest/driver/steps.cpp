@@ -55,13 +55,14 @@ class Step {
   void Make() {
     (this->*Choose<void (Step::*)()>(
                 Word("a step"),
-                {{"tap", &Step::Tap},         {"hold", &Step::Hold},     {"drag", &Step::Drag},
-                 {"swipe", &Step::Swipe},     {"circle", &Step::Circle}, {"pinch", &Step::Pinch},
-                 {"twist", &Step::Twist},     {"press", &Step::Press},   {"move", &Step::Move},
-                 {"release", &Step::Release}, {"tilt", &Step::Tilt},     {"shake", &Step::Shake},
-                 {"type", &Step::Type},       {"key", &Step::PressKey},  {"back", &Step::Back},
-                 {"pause", &Step::Pause},     {"wait", &Step::Wait},     {"clock", &Step::Clock},
-                 {"setting", &Step::Setting}, {"shot", &Step::Shot},     {"repeat", &Step::Repeat}}))();
+                {{"tap", &Step::Tap},         {"hold", &Step::Hold},         {"drag", &Step::Drag},
+                 {"swipe", &Step::Swipe},     {"circle", &Step::Circle},     {"pinch", &Step::Pinch},
+                 {"twist", &Step::Twist},     {"press", &Step::Press},       {"move", &Step::Move},
+                 {"release", &Step::Release}, {"tilt", &Step::Tilt},         {"shake", &Step::Shake},
+                 {"type", &Step::Type},       {"key", &Step::PressKey},      {"back", &Step::Back},
+                 {"pause", &Step::Pause},     {"relaunch", &Step::Relaunch}, {"wait", &Step::Wait},
+                 {"clock", &Step::Clock},     {"setting", &Step::Setting},   {"shot", &Step::Shot},
+                 {"repeat", &Step::Repeat}}))();
     if (!m_words.empty()) throw StepError(fmt::format("'{}' is one word too many", m_words.front()));
   }
 
@@ -339,6 +340,8 @@ class Step {
 
   void Back() { Send(Key::Back); }
   void Pause() { m_game.Pause(m_words.empty() ? 1 : Amount(Word(""))); }
+
+  void Relaunch() { m_game.Relaunch(); }
 
   void Wait() {
     if (AtNumber()) return m_game.Wait(Amount(Word("")));
