@@ -2,6 +2,7 @@
 #include "app/settings.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/preferences.h"
+#include "meta/daily/daily_reward_controls.h"
 #include "play/play_test.h"
 
 namespace mindloft {
@@ -114,6 +115,19 @@ TEST_F(LevelRoadTest, NeitherAWaitingLevelNorThePhotographedCopyCanEndTheGame) {
   Wait(5);
   EXPECT_FALSE(copy);
   EXPECT_TRUE(PlaySolution());
+}
+
+TEST_F(LevelRoadTest, ADailySuccessOpensOneRewardAndLeavesTheRoadAlone) {
+  StartOnMap(3);
+  Play("wait DailyButton \n tap DailyButton \n wait DailyStartButton \n tap DailyStartButton \n wait 0.5");
+  const Ref<BaseCellManager> level = Scene::FindOfType<BaseCellManager>();
+  for (int repeat = 0; repeat < 3; ++repeat) level->ReportSuccess();
+  WaitFor(GameState::DailyReward);
+  Wait(2);
+  EXPECT_EQ(Scene::FindAllOfType<DailyRewardControls>().size(), 1u);
+  EXPECT_FALSE(level);
+  EXPECT_EQ(Profile().OpenedLevel, 3);
+  EXPECT_EQ(Profile().LevelIndex, 3);
 }
 
 TEST_F(LevelRoadTest, OnlyTheLevelChosenLastIsLoaded) {
