@@ -53,7 +53,7 @@ void BrainAddCoinPanel::DisPlay(int coin) {
 void BrainAddCoinPanel::CheckDrawLineController() {
   const Ref<Node> level = GameManager::Instance().GetPrepareLevelGO();
   if (level) drawLineController = level->Get<DrawLineController>();
-  if (drawLineController) drawLineController->SetEnabled(false);
+  if (drawLineController) drawLineController->Component::SetEnabled(false);
 }
 
 void BrainAddCoinPanel::ShowBrainCloseBtn() { btn_BrainClose->SetActive(true); }
@@ -72,7 +72,7 @@ void BrainAddCoinPanel::CloseBrainCoin() {
   m_closeButtonDelay.Cancel();
   m_drawingDelay.Cancel();
   if (AddBrainCoin != VideoOffer) {
-    if (drawLineController) drawLineController->SetEnabled(true);
+    if (drawLineController) drawLineController->Component::SetEnabled(true);
     MyGuidManager::Instance().Display(MyGuidManager::StrokeGuide);
   } else if (const Ref<OriginAdsRect> ads = OriginAdsRect::Instance()) {
     ads->EnablePushItem(true);
