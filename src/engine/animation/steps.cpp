@@ -176,6 +176,7 @@ Action Say(const Step& step) {
   return [=, bubble = step.Subject()](Animation chain) {
     chain.Tween(bubble, Animation::Visibility, seconds, Ease::Linear, [=](Node& n) {
       if (setText) setText(n);
+      n.SetSiblingIndex(std::numeric_limits<int>::max());
       n.SetActive(true);
       return [=, &n, flourish = AddFlourish(n)](float t) {
         flourish->scale = Vec2(Eased(Ease::OutBack, std::min(t, 1 - t) * seconds / popSeconds));

@@ -2,6 +2,7 @@
 
 #include "app/util/utility_extensions.h"
 #include "engine/animation/transition_set.h"
+#include "engine/input/drag.h"
 #include "mechanics/detectors/screen_location_utility.h"
 
 namespace mindloft {
@@ -35,6 +36,8 @@ char SwipeListener::GetSwipeDirection(Vec2 vector) {
 }
 
 void SwipeListener::OnFingerSwipe(const Finger& finger) {
+  // Flicking a piece aside is not a swipe.
+  if (finger.startNode && finger.startNode->GetInParents<Drag>()) return;
   // Measured for each swipe, because a window can be resized while a level runs.
   Vec2 position, scale;
   ScreenLocationUtility::CalculateAdjustments(Owner(), position, scale);
