@@ -3,7 +3,7 @@
 GAME_PACKAGES=(
   g++ cmake ninja-build pkgconf ccache mold nodejs npm python3-numpy ffmpeg
   libsdl2-dev libsdl2-image-dev libgles-dev libegl1 libgl1-mesa-dri libglm-dev
-  libfreetype-dev libharfbuzz-dev libfribidi-dev libraqm-dev fonts-noto-core fonts-wqy-microhei
+  libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-noto-core fonts-wqy-microhei
   libbox2d-dev libbullet-dev libfmt-dev libyaml-cpp-dev nlohmann-json3-dev libpugixml-dev libcli11-dev
   libssl-dev libcurl4-openssl-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   libgtest-dev libgmock-dev xdg-utils ca-certificates
