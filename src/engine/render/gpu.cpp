@@ -81,6 +81,9 @@ class FramebufferScope {
   GLint m_previous = 0;
 };
 
+/// The stencil bits below it count masks.
+constexpr GLuint DrawnOnceBit = 0x80;
+
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
 bool WritesStencil(const DrawState& state) {
@@ -91,16 +94,23 @@ void Apply(const DrawState& state, Viewport viewport) {
   const glm::ivec2 min(state.clip.scissor.min), size(state.clip.scissor.max - state.clip.scissor.min);
   glScissor(viewport.x + min.x, viewport.y + min.y, size.x, size.y);
   glBindTexture(GL_TEXTURE_2D, state.texture);
-  Switch(GL_BLEND, state.output == DrawState::Output::Blend);
+  const bool once = state.output == DrawState::Output::BlendOnce;
+  Switch(GL_BLEND, once || state.output == DrawState::Output::Blend);
   Switch(GL_CULL_FACE, state.cullBack);
   Switch(GL_DEPTH_TEST, state.depth != DrawState::Depth::Ignore);
   glDepthMask(state.depth == DrawState::Depth::TestAndWrite);
 
   const bool colors = !WritesStencil(state);
   glColorMask(colors, colors, colors, colors);
-  Switch(GL_STENCIL_TEST, state.clip.stencilDepth >= 0);
+  Switch(GL_STENCIL_TEST, once || state.clip.stencilDepth >= 0);
+  if (once) {
+    glStencilFunc(GL_EQUAL, 0, DrawnOnceBit);
+    glStencilMask(DrawnOnceBit);
+    return glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+  }
   if (state.clip.stencilDepth < 0) return;
-  glStencilFunc(GL_EQUAL, state.clip.stencilDepth, 0xFF);
+  glStencilFunc(GL_EQUAL, state.clip.stencilDepth, DrawnOnceBit - 1);
+  glStencilMask(DrawnOnceBit - 1);
   glStencilOp(GL_KEEP, GL_KEEP,
               colors                                            ? GL_KEEP
               : state.output == DrawState::Output::EnterStencil ? GL_INCR
@@ -114,6 +124,7 @@ void RestoreDefaults() {
   }
   glColorMask(true, true, true, true);
   glDepthMask(true);
+  glStencilMask(0xFF);
   glBindVertexArray(0);
   glUseProgram(0);
 }

@@ -41,7 +41,8 @@ struct Clip {
 };
 
 struct DrawState {
-  enum class Output { Blend, Replace, EnterStencil, LeaveStencil };
+  /// `BlendOnce` leaves out the pixels that it has already drawn in this list.
+  enum class Output { Blend, BlendOnce, Replace, EnterStencil, LeaveStencil };
   enum class Depth { Ignore, Test, TestAndWrite };
 
   /// 0 for plain colour.

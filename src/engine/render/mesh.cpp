@@ -7,7 +7,7 @@ namespace mindloft {
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
-constexpr int RoundSteps = 24;
+constexpr int UsualSides = 24;
 
 struct MeshRecipe {
   RECORD(MeshRecipe)
@@ -64,9 +64,10 @@ struct ProfilePoint {
 
 /// Turns an outline that runs upwards on the outside, and scales the result. A picture lies on the front and
 /// on the back, or on the top and bottom of a `flat` surface.
-void AddTurned(Mesh& mesh, Vec3 size, const std::vector<ProfilePoint>& profile, bool flat = false) {
-  AddSurface(mesh, RoundSteps, static_cast<int>(profile.size()) - 1, [&](int column, int row) {
-    const float angle = 2 * Pi * column / RoundSteps;
+void AddTurned(Mesh& mesh, Vec3 size, int sides, const std::vector<ProfilePoint>& profile,
+               bool flat = false) {
+  AddSurface(mesh, sides, static_cast<int>(profile.size()) - 1, [&](int column, int row) {
+    const float angle = 2 * Pi * column / sides;
     const auto turned = [angle](Vec2 v) { return Vec3(v.x * std::sin(angle), v.y, -v.x * std::cos(angle)); };
     const Vec3 unit = turned(profile[row].position);
     return SurfacePoint{unit * size, turned(profile[row].normal) / size,
@@ -88,6 +89,7 @@ std::vector<ProfilePoint> Arc(Vec2 centre, Vec2 radii, float angle, int steps) {
 
 Mesh Mesh::Primitive(MeshShape shape, Vec3 size, glm::ivec2 cells) {
   Mesh mesh;
+  const int sides = cells.x >= 4 ? cells.x : UsualSides;
   mesh.closed = shape != MeshShape::Quad;
   const std::vector<ProfilePoint> bottom{{{0, -0.5f}, {0, -1}}, {{0.5f, -0.5f}, {0, -1}}};
   switch (shape) {
@@ -98,20 +100,20 @@ Mesh Mesh::Primitive(MeshShape shape, Vec3 size, glm::ivec2 cells) {
       AddBox(mesh, size, 0.18f * std::min({size.x, size.y, size.z}));
       break;
     case MeshShape::Sphere:
-      AddTurned(mesh, size, Arc({0, 0}, Vec2(0.5f), Pi, RoundSteps / 2));
+      AddTurned(mesh, size, sides, Arc({0, 0}, Vec2(0.5f), Pi, sides / 2));
       break;
     case MeshShape::Cylinder:
-      AddTurned(mesh, size, bottom, true);
-      AddTurned(mesh, size, {{{0.5f, -0.5f}, {1, 0}}, {{0.5f, 0.5f}, {1, 0}}});
-      AddTurned(mesh, size, {{{0.5f, 0.5f}, {0, 1}}, {{0, 0.5f}, {0, 1}}}, true);
+      AddTurned(mesh, size, sides, bottom, true);
+      AddTurned(mesh, size, sides, {{{0.5f, -0.5f}, {1, 0}}, {{0.5f, 0.5f}, {1, 0}}});
+      AddTurned(mesh, size, sides, {{{0.5f, 0.5f}, {0, 1}}, {{0, 0.5f}, {0, 1}}}, true);
       break;
     case MeshShape::Cone:
-      AddTurned(mesh, size, bottom, true);
-      AddTurned(mesh, size, {{{0.5f, -0.5f}, {2, 1}}, {{0, 0.5f}, {2, 1}}});
+      AddTurned(mesh, size, sides, bottom, true);
+      AddTurned(mesh, size, sides, {{{0.5f, -0.5f}, {2, 1}}, {{0, 0.5f}, {2, 1}}});
       break;
     case MeshShape::Torus: {
       const float tube = std::min(size.y / size.x / 2, 0.2f);
-      AddTurned(mesh, size, Arc({0.5f - tube, 0}, {tube, 0.5f}, 2 * Pi, RoundSteps / 2), true);
+      AddTurned(mesh, size, sides, Arc({0.5f - tube, 0}, {tube, 0.5f}, 2 * Pi, sides / 2), true);
       break;
     }
     case MeshShape::Quad:

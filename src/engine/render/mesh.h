@@ -14,7 +14,7 @@ ENUM_NAMES(MeshShape, Cube, RoundedCube, Sphere, Cylinder, Cone, Torus, Quad)
 /// Triangles in space. Seen from the front, their corners go round clockwise.
 struct Mesh {
   /// A shape about the origin that fills a box of `size`; a torus's tube is `size.y` thick. A quad is divided
-  /// into `cells`.
+  /// into `cells`; a round shape has that many sides, if they are four or more.
   static Mesh Primitive(MeshShape shape, Vec3 size = Vec3(1), glm::ivec2 cells = {1, 1});
 
   std::vector<Vec3> vertices;

@@ -119,6 +119,7 @@ void MeshPainter::PaintShadow(const MeshRenderer& caster, const ShadowPlane& pla
   const Vec4 slide(m_toLight / std::max(glm::dot(up, m_toLight), 0.1f), 0);
   const Mat4 flatten = Mat4(1) - glm::outerProduct(slide, Vec4(up, -floor));
   DrawState state = m_sortedState;
+  state.output = DrawState::Output::BlendOnce;
   state.cullBack = caster.mesh->closed;
   Add(*caster.mesh, flatten * world, state,
       [color = Premultiplied(plane.color, 1)](size_t) { return color; });

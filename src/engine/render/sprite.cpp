@@ -100,6 +100,8 @@ Vec2 Sprite::Size() const {
   return m_texture ? Vec2(m_texture->Width(), m_texture->Height()) : Vec2(0);
 }
 
+std::shared_ptr<const Texture> Sprite::Bitmap() const { return m_picture ? m_picture->Bitmap() : m_texture; }
+
 void Read(const Data& data, Sprite& sprite, Binder& binder) {
   sprite = data.IsNull() ? Sprite() : Sprite(data.Text());
   if (sprite && binder.IsChecking() && !Sprite::Exists(data.Text())) {

@@ -29,6 +29,8 @@ class Sprite {
   std::string Name() const;
   /// The size that its file or texture states.
   Vec2 Size() const;
+  /// The pixels of a PNG picture or a texture; null for a drawing.
+  std::shared_ptr<const Texture> Bitmap() const;
 
  private:
   friend class SpriteCache;

@@ -133,6 +133,10 @@ void ThreeDimWorldBaseCellManager::KeepWorldPrivate() {
   }
 }
 
+void ThreeDimWorldBaseCellManager::OnSuccess() {
+  payOff ? RunFinale(*this, 0, payOff, payOffSeconds) : ReportSuccess();
+}
+
 void ThreeDimWorldBaseCellManager::OnEnable() {
   Super::OnEnable();
   worldInstance->SetActive(true);

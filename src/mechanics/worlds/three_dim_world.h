@@ -10,6 +10,7 @@
 namespace mindloft {
 
 class AudioSource;
+class TransitionSet;
 
 /// The base of a world's logic; it sits on the root of the world's template. A finger position runs from
 /// -0.5 to 0.5 across the panel.
@@ -96,7 +97,7 @@ class MirrorSelectAndDragController : public SingleTouchController {
 /// for this level alone, so two copies of a level never meet.
 class ThreeDimWorldBaseCellManager : public BaseCellManager {
   COMPONENT(ThreeDimWorldBaseCellManager, BaseCellManager)
-  FIELDS(firstSfxSource, threeDimWorldTemplate, worldMirror)
+  FIELDS(firstSfxSource, threeDimWorldTemplate, worldMirror, payOff, payOffSeconds)
 
  public:
   Ref<AudioSource> firstSfxSource;
@@ -106,9 +107,12 @@ class ThreeDimWorldBaseCellManager : public BaseCellManager {
   Ref<ThreeDimWorldControllerBase> worldController;
   /// Empty when the panel only shows the world.
   Ref<MirrorSelectAndDragController> mirrorController;
+  /// When set, it plays for that long between the world's win and the level's.
+  Ref<TransitionSet> payOff;
+  float payOffSeconds = 1.5f;
 
   /// The world's verdicts.
-  virtual void OnSuccess() { ReportSuccess(); }
+  virtual void OnSuccess();
   virtual void OnFailure() { ReportFailure(); }
 
   void OnCreate() override;
