@@ -20,6 +20,10 @@ Routine C_FinalTransition(BaseCellManager& level, float startSeconds, Ref<Transi
 
 }  // namespace
 
+void LogContact(const Contact& contact) {
+  Log::Info("Player: " + contact[0]->Name() + " Target: " + contact[1]->Name());
+}
+
 bool CountStep(BaseCellManager& level) {
   if (HasStepsLeft(level)) ++level.stepSize;
   return level.stepSize == level.questionStepSize;

@@ -14,6 +14,8 @@ class AudioSource;
 
 /// What a contact listener reports: its own node, then the node it met.
 using Contact = std::vector<Ref<Node>>;
+/// Writes the names of its two nodes to the log.
+void LogContact(const Contact& contact);
 
 inline bool HasStepsLeft(const BaseCellManager& level) { return level.stepSize < level.questionStepSize; }
 /// Counts a step while any are left. True at the last one, and again at each call after it.

@@ -6,7 +6,7 @@ namespace mindloft {
 
 void CollisionInputCellManager::NextStepWithInteraction(const Contact& objects) {
   if (HasStepsLeft(*this) && objects.size() == 2) {
-    Log::Info("Player: " + objects[0]->Name() + " Target: " + objects[1]->Name());
+    LogContact(objects);
     LockDrop(*objects[0]);
   }
   if (CountStep(*this)) RunFinale(*this, 1, TransitionsOf(effectedObject), finalTransitionTime);
