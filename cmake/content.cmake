@@ -20,6 +20,7 @@ endfunction()
 generate_content(pictures tools/packages/unpack_pictures.py)
 generate_content(fonts tools/packages/copy_fonts.py)
 generate_content(audio tools/sounds/make_sounds.py)
+generate_content(Videos tools/videos/make_videos.py)
 
 add_custom_target(content ALL
   COMMAND mindloft-content ${CMAKE_SOURCE_DIR}/content ${packaged}

@@ -8,8 +8,11 @@
 
 #include "app/app_constants.h"
 #include "app/files/file_utilities.h"
+#include "app/util/levenshtein_distance.h"
 #include "engine/localization/phrase.h"
 #include "engine/platform/files.h"
+#include "engine/render/sprite.h"
+#include "mechanics/kinds/survey.h"
 #include "play/question.h"
 
 namespace mindloft {
@@ -17,6 +20,23 @@ namespace {
 
 namespace fs = std::filesystem;
 using QuestionsByNumber = std::map<int, Question>;
+
+/// Refuses answers that a guess with its forgiven slips could not tell apart.
+std::vector<Answer> ReadAnswers(const Data& list) {
+  std::vector<Answer> answers;
+  for (const Data& item : list.Items()) {
+    const std::string text = item["en"].Text();
+    if (std::ssize(text) < Survey::ShortestAnswer)
+      item.Fail(fmt::format("'{}' is too short an answer", text));
+    for (const Answer& other : answers) {
+      if (LevenshteinDistance::Compute(text, other.Text) <= Survey::ForgivenSlips)
+        item.Fail(fmt::format("'{}' would pass for '{}'", text, other.Text));
+    }
+    answers.push_back({item["ratio"].Integer(), text});
+  }
+  if (std::ssize(answers) < Survey::AnswersToFind) list.Fail("too few answers to win with");
+  return answers;
+}
 
 /// A survey has no template of its own: its record carries the question and the answers.
 void ReadSurvey(const Data& level, Question& question) {
@@ -26,14 +46,13 @@ void ReadSurvey(const Data& level, Question& question) {
   } else if (shared.Text() == AppConstants::AddressablesPercent94Image) {
     question.Type = QuestionTypes::Percent94Image;
     question.Data = level["picture"].Text();
+    if (!Sprite::Exists(question.Data)) level["picture"].Fail("unknown picture '" + question.Data + "'");
   } else {
     shared.FailUnknown("shared template", shared.Text(),
                        {AppConstants::AddressablesPercent94Text, AppConstants::AddressablesPercent94Image});
   }
   question.Text = Phrase(level["question"]["en"].Text(), level["question"]["zh"].Text()).Key();
-  for (const Data& answer : level["answers"].Items()) {
-    question.Answers.push_back({answer["ratio"].Integer(), answer["en"].Text()});
-  }
+  question.Answers = ReadAnswers(level["answers"]);
 }
 
 QuestionsByNumber ReadLevels(const fs::path& folder) {
