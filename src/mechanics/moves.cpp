@@ -67,6 +67,15 @@ void LockDrop(Node& piece, Ref<AudioSource> sound) {
   PlayFirstInChildren(piece);
 }
 
+bool CountOwnDrop(BaseCellManager& level, const Contact& contact) {
+  if (!HasStepsLeft(level)) return false;
+  if (contact.size() == 2) {
+    LockPiece(*contact[0]);
+    Play(contact[0]);
+  }
+  return CountStep(level);
+}
+
 void FollowScale(const Node& shield, std::initializer_list<Ref<Node>> props) {
   for (const Ref<Node>& prop : props) prop->SetLocalScale(shield.LocalScale());
 }

@@ -38,6 +38,9 @@ void Play(Ref<AudioSource> source);
 void LockPiece(Node& piece);
 /// Locks a dropped piece, and plays the sound and the piece's first transitions.
 void LockDrop(Node& piece, Ref<AudioSource> sound = {});
+/// While steps are left: locks the piece that reported a contact, plays its own transitions and counts a
+/// step. True at the last one only.
+bool CountOwnDrop(BaseCellManager& level, const Contact& contact);
 
 /// Gives the props the scale of the pinch shield.
 void FollowScale(const Node& shield, std::initializer_list<Ref<Node>> props);

@@ -115,6 +115,21 @@ def giggle():
     return mix(*((0.125 * index, 0.9**index * hee(pitch)) for index, pitch in enumerate((560, 620, 580, 520, 470, 440))))
 
 
+def wail():
+    def waah(seconds, *pitches):
+        return fade(voice(curve(seconds, *pitches) * wobble(seconds, 9, 0.03), 1000, 1700), 0.06, 0.2)
+
+    return mix(waah(0.45, 400, 520, 470), (0.55, waah(0.8, 430, 560, 520, 380)))
+
+
+def lullaby():
+    return room(run(lambda pitch: bell(pitch, 0.25), "G5 E5 A5 G5 E5 D5 C5", 0.24), 0.2, 0.3)
+
+
+def moo():
+    return fade(voice(curve(0.9, 105, 135, 140, 128, 92), 380, 760), 0.15, 0.25)
+
+
 def engine():
     speed = curve(1.4, 48, 55, 95, 120, 85, 58, 50)
     return fade(band(tone(speed, saw(24)) + 0.3 * noise(1.4, 150, 900), 110, 1100) * (1 + 0.5 * tone(speed / 4)), 0.05, 0.2)
@@ -177,6 +192,9 @@ EFFECTS = {
     "bang": lambda: room(mix(burst(200, 3800, 0.045), thump(95, 0.1), 0.5 * burst(70, 500, 0.16)), 0.12, 0.3),
     "sizzle": sizzle,
     "giggle": giggle,
+    "wail": wail,
+    "lullaby": lullaby,
+    "moo": moo,
     "wrong": wrong,
     "fanfare": fanfare,
     "engine": engine,
