@@ -1,0 +1,40 @@
+#include "mechanics/proof_gate.h"
+
+#include <algorithm>
+
+namespace mindloft {
+
+bool PassProofGate(bool proven, Ref<TransitionSet> showYourProof) {
+  if (!proven) Play(showYourProof);
+  return proven;
+}
+
+bool JudgeOption(BaseCellManager& level, int index, AnswerOptions options) {
+  if (index == options.right) {
+    level.ReportSuccess();
+    return true;
+  }
+  if (!options.count || (index >= 0 && index < *options.count)) level.ReportFailure();
+  return false;
+}
+
+bool AnswerWithProof(BaseCellManager& level, bool proven, Ref<Node> showYourProof, int index,
+                     AnswerOptions options) {
+  return PassProofGate(proven, TransitionsOf(showYourProof)) && JudgeOption(level, index, options);
+}
+
+bool AllFound(const std::vector<bool>& clues) { return std::ranges::find(clues, false) == clues.end(); }
+
+float RadiusOf(const Node& spot) { return spot.Size().y / 2; }
+
+std::vector<float> RadiiOf(const std::vector<Ref<Node>>& spots) {
+  std::vector<float> radii;
+  for (const Ref<Node>& spot : spots) radii.push_back(RadiusOf(*spot));
+  return radii;
+}
+
+bool IsWithin(const Node& tool, const Node& spot, float radius) {
+  return glm::distance(Vec2(tool.LocalPosition()), Vec2(spot.LocalPosition())) <= radius;
+}
+
+}  // namespace mindloft
