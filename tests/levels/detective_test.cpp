@@ -27,8 +27,11 @@ TEST_F(DetectiveTest, WrongMovesFailAsOftenAsTheyShouldAndNeverWin) {
       {379, "tap Hat \n tap Sled \n tap Stool \n tap Owl", 0},
       {379, "tap Hat \n tap Sled \n tap Stool \n tap Penguin", 1},
       // A key held on a wrong lock fails once; an open door ignores the other key.
-      {387, "press HeartKey \n move StarLock \n wait 3", 1},
-      {387, "press StarKey \n move HeartLock \n wait 1.2 \n move DropLock \n wait 1.2 \n move HeartLock", 3},
+      {387, "press HeartKey \n move StarLock \n wait 3 \n release", 1},
+      {387,
+       "press StarKey \n move HeartLock \n wait 1.2 \n move DropLock \n wait 1.2 \n move HeartLock \n "
+       "release",
+       3},
       {387, "drag StarKey StarLock \n drag HeartKey Stage+350,270", 0},
       {388, "repeat 3 swipe FoxArea down \n tap FrogOption", 0},
       {388, "swipe FoxArea down \n swipe FrogArea left", 1},
@@ -36,14 +39,14 @@ TEST_F(DetectiveTest, WrongMovesFailAsOftenAsTheyShouldAndNeverWin) {
       {389, "drag Magnifier Signature+120,0 \n tap JesterTag \n tap PrinceTag", 0},
       {389, "drag Magnifier Signature \n tap QueenTag", 1},
       // No statue is photographed twice running, and none during a flash.
-      {390, "press Camera \n move MuseSpot \n wait 4", 1},
+      {390, "press Camera \n move MuseSpot \n wait 4 \n release", 1},
       {390, "drag Camera MuseSpot HeroSpot", 1},
       {393, "tap FootBox \n tap Three", 1},
       {394, "repeat 3 tap Stage+0,-250 \n tap HankOption \n tap DocOption", 0},
       {394, "tap HankHat \n tap DollyHat \n tap DocHat \n tap DollyOption", 1}};
   for (const auto& wrong : cases) {
     Open(wrong.question);
-    Play(std::string(wrong.steps) + "\n release \n wait 1.5");
+    Play(std::string(wrong.steps) + "\n wait 1.5");
     EXPECT_EQ(failures, wrong.failures) << wrong.steps;
     EXPECT_FALSE(IsSolved()) << wrong.steps;
   }
