@@ -7,6 +7,7 @@
 
 #include "app/content_records.h"
 #include "app/mono_singleton.h"
+#include "app/user_profile.h"
 
 namespace mindloft {
 
@@ -50,6 +51,10 @@ class AppManager : public MonoSingleton<AppManager> {
   CustomLocalNotifications& CustomNotifications();
   void SetCustomLocalNotifications();
 
+  // The two journeys' own level lists. They stay unset, because episodes stand on the road.
+  const std::optional<std::vector<Level>>& DodediDizezuzLevels() const { return dideraLevels; }
+  const std::optional<std::vector<Level>>& RuvozivsJourneyLevels() const { return ruvozivsLevels; }
+
   /// The languages besides English.
   const std::vector<Language>& Languages();
   const std::vector<Language>& GetLanguages() { return Languages(); }
@@ -73,6 +78,7 @@ class AppManager : public MonoSingleton<AppManager> {
   std::optional<Version> m_version;
   std::optional<mindloft::CrossPromo> crossPromo;
   std::optional<CustomLocalNotifications> customNotifications;
+  std::optional<std::vector<Level>> dideraLevels, ruvozivsLevels;
 };
 
 }  // namespace mindloft

@@ -79,7 +79,7 @@ class GameManager : public MonoSingleton<GameManager> {
   void GetLevel();
   /// Plays any question from its start, whichever screen the game is on.
   void OpenQuestion(int questionNo);
-  /// Opens the intro of the journey episode that is the active level. The intro reads `ActiveLevel`.
+  /// Opens the intro of the journey episode that is the active level.
   void DodediDizezuzIntro();
   void PlayDodediDizezuzLevel();
   /// An instance of a level's template that knows the current question.

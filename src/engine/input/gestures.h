@@ -61,11 +61,13 @@ class TwistRotate : public TwoFingerGesture {
 /// Reports each finished swipe that reaches its node.
 class FingerSwipe : public Component {
   COMPONENT(FingerSwipe, Component)
-  FIELDS(anywhere, onSwipe)
+  FIELDS(anywhere, ignoresDrags, onSwipe)
 
  public:
   /// When false, a swipe must begin within the node's rectangle.
   bool anywhere = true;
+  /// When true, a finger that began on a piece with a `Drag` makes no swipe.
+  bool ignoresDrags = false;
   Event<Finger> onSwipe;
 
   void OnEnable() override;

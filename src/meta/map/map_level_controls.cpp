@@ -17,6 +17,7 @@
 #include "meta/map/my_guid_manager.h"
 #include "meta/popup_manager.h"
 #include "play/game_manager.h"
+#include "play/journey_intro.h"
 #include "services/bridge/ad_manager.h"
 #include "services/bridge/managers.h"
 #include "services/custom_tj_play_game.h"
@@ -25,8 +26,6 @@
 namespace mindloft {
 namespace {
 
-/// Episode n of the journey is question `JourneyBase` + n.
-constexpr int JourneyBase = 500, JourneyEpisodes = 24;
 /// Half a second longer than the marker's walk.
 constexpr float NextLevelDelay = 1.5f;
 
