@@ -130,6 +130,10 @@ inline constexpr char FirstScene[] = "Init";
 inline constexpr char MainScene[] = "Mindloft";
 inline constexpr char LevelDesignerScene[] = "LevelDesigner";
 
+// Remote-configuration keys of the two journeys.
+inline constexpr char RemoteDideraJourneyLevels[] = "Didera_Journey_Levels";
+inline constexpr char RemoteRuvozivsJourneyLevels[] = "Ruvozivs_Journey_Levels";
+
 // Keys of texts. The first two are followed by a question number.
 inline constexpr char GameDataCongratulateQuestion[] = "Congratulate";
 inline constexpr char GameDataHintQuestion[] = "Hint";

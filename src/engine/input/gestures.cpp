@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <ranges>
 
-#include "engine/input/drag.h"
-
 namespace mindloft {
 namespace {
 
@@ -81,7 +79,6 @@ void TwistRotate::OnSpanChanged(Vec2 before, Vec2 now) {
 
 void FingerSwipe::OnEnable() {
   Input::FingerSwiped().Add(this, [this](const Finger& finger) {
-    if (ignoresDrags && finger.startNode && finger.startNode->GetInParents<Drag>()) return;
     if (anywhere ? finger.Reaches(Owner()) : finger.BeganWithin(Owner())) onSwipe(finger);
   });
 }

@@ -61,13 +61,11 @@ class TwistRotate : public TwoFingerGesture {
 /// Reports each finished swipe that reaches its node.
 class FingerSwipe : public Component {
   COMPONENT(FingerSwipe, Component)
-  FIELDS(anywhere, ignoresDrags, onSwipe)
+  FIELDS(anywhere, onSwipe)
 
  public:
   /// When false, a swipe must begin within the node's rectangle.
   bool anywhere = true;
-  /// When true, a finger that began on a piece with a `Drag` makes no swipe.
-  bool ignoresDrags = false;
   Event<Finger> onSwipe;
 
   void OnEnable() override;

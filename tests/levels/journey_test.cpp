@@ -1,0 +1,121 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/ui/label.h"
+#include "play/base_cell_manager.h"
+#include "play/game_manager.h"
+#include "support/game_test.h"
+
+namespace mindloft {
+namespace {
+
+using testing::HasSubstr;
+
+class JourneyIntroTest : public GameTest {
+ protected:
+  /// Goes from the map through the level's window, and returns the level's number.
+  int OpenIntro(int question) {
+    Launch("");
+    const std::vector<int> road = LevelScript::Road();
+    const int level = static_cast<int>(std::ranges::find(road, question) - road.begin()) + 1;
+    StartOnMap(level);
+    Wait(1);
+    PressPlayOn(level);
+    return level;
+  }
+  void PressPlayOn(int level) {
+    Play(fmt::format("tap Level{} \n wait PlayButton \n tap PlayButton \n wait PlayButtonEpisode", level));
+  }
+};
+
+TEST_F(JourneyIntroTest, LeadsFromTheMapThroughTheEpisodeToTheWinPanel) {
+  const int level = OpenIntro(509);
+  EXPECT_EQ(Get<Label>("JourneyIntro/Title")->Text(), "DOVEZ'S JOURNEY\nEPISODE 9");
+  EXPECT_THAT(Get<Label>("JourneyIntro/Story")->Text(), HasSubstr("volcano"));
+  EXPECT_EQ(State(), GameState::Map);
+
+  const Ref<Node> intro = Find("JourneyIntro");
+  Play("tap PlayButtonEpisode");
+  EXPECT_FALSE(Find("JourneyIntro"));
+  WaitFor(GameState::Playing);
+  Wait(2);
+  EXPECT_FALSE(intro);
+
+  ASSERT_TRUE(PlaySolution());
+  WaitFor(GameState::LevelUp);
+  EXPECT_THAT(Profile().PassedLevels, testing::Contains(Level{level, 509}));
+}
+
+TEST_F(JourneyIntroTest, CanBeLeftAndOpenedAgain) {
+  const int level = OpenIntro(509);
+  Play(
+      "back \n wait StayButton \n tap StayButton \n wait CloseIntroButton \n tap CloseIntroButton \n wait 1");
+  EXPECT_FALSE(Find("JourneyIntro"));
+  EXPECT_EQ(State(), GameState::Map);
+
+  PressPlayOn(level);
+  Play("back \n wait QuitButton \n tap QuitButton");
+  EXPECT_TRUE(host.WantsToQuit());
+}
+
+class NodeWalkTest : public GameTest {
+ protected:
+  void SetUp() override {
+    OpenQuestion(509);
+    const Ref<BaseCellManager> level = GameManager::Instance().GetPrepareLevelGO()->Get<BaseCellManager>();
+    level->onFailed.Add(level, [this] { ++failures; });
+  }
+  bool StandsOn(std::string_view node) const {
+    return Find("VolcanoMine/Dovez")->Position() == Find(fmt::format("VolcanoMine/{}", node))->Position();
+  }
+  void Swipe(std::string_view direction) { Play(fmt::format("swipe Stage+200,-100 {}", direction)); }
+
+  static constexpr char DropOneFloor[] = "drag UpperPin UpperPin-200,0 \n wait 1";
+  int failures = 0;
+};
+
+TEST_F(NodeWalkTest, PinsAreNotSwipesAndSwipesMoveNoPins) {
+  Play(DropOneFloor);
+  const Vec2 pin = Locate("LowerPin");
+  Play("swipe UpperPin right \n swipe UpperPin left \n wait 1");
+  EXPECT_TRUE(StandsOn("Landing"));
+
+  Play("swipe LowerPin+300,0 left \n wait 1");
+  EXPECT_TRUE(StandsOn("Hatch"));
+  EXPECT_EQ(Locate("LowerPin"), pin);
+
+  Swipe("up");
+  Swipe("down");
+  Play("press 2 PondPin \n move 2 PondPin+40,0");
+  Swipe("right");
+  Wait(1.5f);
+  EXPECT_TRUE(StandsOn("Ledge"));
+  EXPECT_EQ(failures, 0);
+}
+
+TEST_F(NodeWalkTest, EachDangerFailsOnceAndPutsEverythingBack) {
+  const Vec2 pin = Locate("UpperPin");
+  const std::string drop = std::string(DropOneFloor) + "\n";
+  const std::string mishaps[] = {
+      "swipe Stage right",
+      "drag PondPin PondPin-200,0",
+      drop + "drag PondPin PondPin-200,0",
+      drop + "swipe Stage left \n wait 1 \n drag LowerPin LowerPin-160,0",
+      drop + "drag LowerPin LowerPin-160,0 \n swipe Stage left",
+      // The pin is still held when the world is reset.
+      "press PondPin \n move PondPin-200,0 \n wait 2 \n move Stage-400,378 \n release",
+  };
+  for (const std::string& mishap : mishaps) {
+    SCOPED_TRACE(mishap);
+    failures = 0;
+    Play(mishap);
+    Wait(4);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(StandsOn("Start"));
+    EXPECT_EQ(Locate("UpperPin"), pin);
+  }
+}
+
+}  // namespace
+}  // namespace mindloft
