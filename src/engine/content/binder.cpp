@@ -8,6 +8,7 @@
 #include "engine/content/library.h"
 #include "engine/content/names_of.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 
 namespace mindloft {
 namespace {
@@ -30,8 +31,11 @@ Node* FindShallowest(Node& root, const Node* skipped, std::string_view name, con
   return nullptr;
 }
 
-/// The next node upwards, as far as `limit`.
-Node* Outer(const Node& node, const Node& limit) { return &node == &limit ? nullptr : node.Parent().Get(); }
+/// The next node upwards, as far as `limit`. For a clone that is the top of the scene, above the root nodes.
+Node* Outer(const Node& node, const Node& limit) {
+  if (&node == &limit) return nullptr;
+  return node.Parent() ? node.Parent().Get() : &Scene::Top();
+}
 
 /// A copy of `data` that reports `place` in errors.
 Data PlacedAt(const Data& place, const Data& data) {
