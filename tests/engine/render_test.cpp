@@ -106,6 +106,14 @@ TEST_F(RenderTest, ACameraCanvasIsTouchedWhereItIsDrawn) {
   EXPECT_LT(glm::distance(canvas->ScreenToLocal(*Find("Spot"), {850, 1460}), Vec2(10, 0)), 0.1f);
 }
 
+TEST_F(RenderTest, ShadowsThatOverlapAreNoDarker) {
+  Make(R"(children:
+    - {at: [0, 0, -10], Camera: {background: white}}
+    - {at: [0, 0, 3], ShadowPlane: {color: black 0.5}}
+    - {MeshRenderer: {mesh: Cube}, each: [{at: [0, 0]}, {at: [0.1, 0]}]})");
+  ExpectPicture({{{220, -320}, {0.5f, 0.5f, 0.5f}}});
+}
+
 TEST_F(RenderTest, AWorldWithSolidsShadowsAndLiquidReachesItsImage) {
   MakeOnCanvas("{size: 1000, RawImage: {renderTexture: World}}");
   Make(R"(children:

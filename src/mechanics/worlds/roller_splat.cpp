@@ -88,7 +88,8 @@ struct MazeBuilder {
 class RollerSplatGameController : public ThreeDimWorldControllerBase, MazeBuilder {
   COMPONENT(RollerSplatGameController, ThreeDimWorldControllerBase)
   FIELDS(mazeCameraDefaultPosition, mazeMaxScale, mazeCamera, maze, wallUnitBlock, floorUnitBlock,
-         tileUnitBlock, playerUnit, speed, map, growth, fewTiles, onRoll, onTilePainted, onStop, onFewTilesLeft)
+         tileUnitBlock, playerUnit, speed, map, growth, fewTiles, onRoll, onTilePainted, onStop,
+         onFewTilesLeft)
 
   enum class RollerGameState { Idle, Rolling, Finalized };
 
@@ -157,7 +158,8 @@ class RollerSplatGameController : public ThreeDimWorldControllerBase, MazeBuilde
     const Vec3 heading = Normalized(realTargetLocation - playerInstance->LocalPosition());
     playerInstance->SetLocalPosition(realTargetLocation - heading * roadToGo);
     const Vec3 axle = glm::cross(Vec3(0, 1, 0), heading);
-    playerInstance->SetLocalRotation(glm::normalize(glm::angleAxis(step, axle) * playerInstance->LocalRotation()));
+    playerInstance->SetLocalRotation(
+        glm::normalize(glm::angleAxis(step, axle) * playerInstance->LocalRotation()));
     // A long frame crosses several cells.
     while (glm::length(Vec2(targetLocation - currentLocation)) > std::trunc(roadToGo)) {
       currentLocation += StepOf(currentDirection);
