@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/animation/transition_set.h"
 #include "engine/physics/physics_3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -105,6 +106,7 @@ class RollerSplatGameController : public ThreeDimWorldControllerBase, MazeBuilde
   /// In cells.
   float roadToGo = 0;
   char currentDirection = 'N';
+  /// Its transitions, if it has any, play when the maze is clear.
   Ref<Node> playerInstance;
   std::map<std::pair<int, int>, Ref<Node>> tiles;
   int remainingTileCount = 0;
@@ -180,10 +182,13 @@ class RollerSplatGameController : public ThreeDimWorldControllerBase, MazeBuilde
   void EndRoll() {
     currentGameState = remainingTileCount == 0 ? RollerGameState::Finalized : RollerGameState::Idle;
     onStop();
-    if (remainingTileCount == 0) return OnSuccessDelegate();
-    if (remainingTileCount > fewTiles) return;
-    fewTiles = 0;
-    onFewTilesLeft();
+    if (remainingTileCount == 0) {
+      Play(playerInstance);
+      OnSuccessDelegate();
+    } else if (remainingTileCount <= fewTiles) {
+      fewTiles = 0;
+      onFewTilesLeft();
+    }
   }
 };
 
