@@ -43,7 +43,6 @@ TEST_F(HudButtonsTest, TheSkipButtonComesBackWheneverItsLevelIsLeft) {
     EXPECT_TRUE(RealSkip()->IsActive());
     EXPECT_TRUE(RealSkip()->Get<Button>());
   }
-  Play("release");
   for (int frames = 0; frames < 5; ++frames) {
     Game().OpenQuestion(67);
     Frames(frames);
