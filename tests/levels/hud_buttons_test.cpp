@@ -39,12 +39,14 @@ TEST_F(HudButtonsTest, TheSkipButtonComesBackWheneverItsLevelIsLeft) {
     OpenQuestion(67);
     EXPECT_FALSE(RealSkip()->IsActiveSelf());
     leave();
-    OpenQuestion(22);
+    Game().OpenQuestion(22);
+    Wait(0.5f);
     EXPECT_TRUE(RealSkip()->IsActive());
     EXPECT_TRUE(RealSkip()->Get<Button>());
   }
   for (int frames = 0; frames < 5; ++frames) {
     Game().OpenQuestion(67);
+    ASSERT_TRUE(WaitUntil([&] { return State() == GameState::Playing && Game().GetPrepareLevelGO(); }, 5));
     Frames(frames);
     Game().ReturnToMap();
     Frames(3);
