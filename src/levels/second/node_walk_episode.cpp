@@ -73,11 +73,7 @@ class BJLevel9DovezController : public Component {
     SetIndex(Start);
   }
 
-  bool IsFloorEmpty() const {
-    return std::ranges::none_of(
-        Physics2D::OverlapCircle(FloorCollisionPoint->Position(), ProbeRadius),
-        [](const Ref<Collider2D>& collider) { return collider->Owner().HasTag(AppConstants::TagTarget); });
-  }
+  bool IsFloorEmpty() const;
 
   void OnUpdate() override {
     if (IsOver()) return;
@@ -167,6 +163,16 @@ class BJLevel9CellManager : public PinWorldCellManager {
     ReportSuccess();
   }
 };
+
+bool BJLevel9DovezController::IsFloorEmpty() const {
+  // The world of a copy that is being photographed lies in the same place.
+  const auto isOwnFloor = [this](const Ref<Collider2D>& collider) {
+    const Node& node = collider->Owner();
+    return node.HasTag(AppConstants::TagTarget) && node.IsInside(gameController->Owner());
+  };
+  return std::ranges::none_of(Physics2D::OverlapCircle(FloorCollisionPoint->Position(), ProbeRadius),
+                              isOwnFloor);
+}
 
 void BJLevel9DovezController::Arrive() {
   SetIndex(targetIndex);

@@ -87,7 +87,8 @@ void Reopen(Trial& game, int question) {
   game.LetGo();
   for (int second = 0, calm = 0; second < MaxSeconds && calm < CalmSeconds; ++second) {
     game.Wait(1);
-    calm = game.DismissPanel() ? 0 : calm + 1;
+    // The share preview has no button, and goes by itself.
+    calm = game.DismissPanel() || game.Find("ShareCanvas") ? 0 : calm + 1;
   }
   if (game.host.WantsToQuit()) game.Start();
   game.OpenQuestion(question);
