@@ -1,0 +1,162 @@
+// Levels that answer a pinch, or the way the device is held and moved.
+
+#include <array>
+
+#include "engine/input/pointer.h"
+#include "mechanics/detectors/gyro_utility.h"
+#include "mechanics/detectors/shake_listener.h"
+#include "mechanics/moves.h"
+
+namespace mindloft {
+namespace {
+
+/// The scale below which a key fits its lock and a flame goes out.
+constexpr double PinchedSmall = 0.4;
+
+}  // namespace
+
+/// Something changes colour when the device is turned upside down.
+class Level14CellManager : public BaseCellManager {
+  COMPONENT(Level14CellManager, BaseCellManager)
+  FIELDS(transition)
+
+  /// Ends by calling `NextStep`.
+  Ref<TransitionSet> transition;
+  bool deviceUpsideDown = false;
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    GyroUtility::ResetRotation();
+  }
+
+  void OnUpdate() override {
+    if (deviceUpsideDown || !GyroUtility::IsRolledUpsideDown(0)) return;
+    deviceUpsideDown = true;
+    Play(transition);
+  }
+};
+REGISTER(Level14CellManager)
+
+/// The wallet, and what is wrapped round it, follow a pinch until they have been squeezed enough.
+class Level101CellManager : public BaseCellManager {
+  COMPONENT(Level101CellManager, BaseCellManager)
+  FIELDS(shield, shieldRotate, wallet, finalTransitions)
+
+  Ref<Node> shield, shieldRotate, wallet;
+  /// Ends by calling `NextStep`.
+  Ref<TransitionSet> finalTransitions;
+  bool solvedBool = false;
+
+  void OnUpdate() override {
+    if (solvedBool) return;
+    FollowScale(*shield, {wallet, shieldRotate});
+    if (shield->LocalScale().x >= 0.8f) return;
+    solvedBool = true;
+    FreezePinch(*shield);
+    Play(finalTransitions);
+  }
+};
+REGISTER(Level101CellManager)
+
+/// A small spread of the fingers sets the cloud growing.
+class Level118CellManager : public BaseCellManager {
+  COMPONENT(Level118CellManager, BaseCellManager)
+  FIELDS(shield, cloud, scaleTransitions)
+
+  Ref<Node> shield, cloud;
+  /// Ends by calling `NextStep`.
+  Ref<TransitionSet> scaleTransitions;
+  bool solvedBool = false;
+
+  void OnUpdate() override {
+    if (solvedBool || shield->LocalScale().x <= 1.1f) return;
+    solvedBool = true;
+    FollowScale(*shield, {cloud});
+    Play(scaleTransitions);
+  }
+};
+REGISTER(Level118CellManager)
+
+/// Shaking works once every ingredient is in.
+class Level267CellManager : public BaseCellManager {
+  COMPONENT(Level267CellManager, BaseCellManager)
+  FIELDS(finalTransitionObjects)
+  HANDLERS(Success)
+
+  /// Each shake starts its transitions, which end by calling `Success`.
+  Ref<Node> finalTransitionObjects;
+
+  void NextStepWithInteraction(const Contact& objects) override { CountOwnDrop(*this, objects); }
+  void NextStep() override {
+    if (stepSize == questionStepSize) Play(finalTransitionObjects);
+  }
+  void Success() { ReportSuccess(); }
+};
+REGISTER(Level267CellManager)
+
+/// Reports every shake, so that those which come too early use nothing up.
+class Level267ShakeListener : public ShakeListener {
+  COMPONENT(Level267ShakeListener, ShakeListener)
+
+ public:
+  Level267ShakeListener() { shakeCount = -1; }
+};
+REGISTER(Level267ShakeListener)
+
+/// The key follows a pinch until it is small enough for the lock.
+class Level274CellManager : public BaseCellManager {
+  COMPONENT(Level274CellManager, BaseCellManager)
+  FIELDS(shield, keyImage, transitionss, finalTransitionWaitTime)
+
+  Ref<Node> shield, keyImage, transitionss;
+  float finalTransitionWaitTime = 0;
+  bool solvedBool = false;
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    keyImage->Add<Selectable>()->deselectOnUp = true;
+  }
+
+  void OnUpdate() override {
+    FollowScale(*shield, {keyImage});
+    if (solvedBool || shield->LocalScale().x >= PinchedSmall) return;
+    solvedBool = true;
+    FreezePinch(*shield);
+    if (!TransitionsOf(transitionss)) return;
+    Play(transitionss);
+    NextStep();
+  }
+
+  void NextStep() override {
+    if (CountStep(*this)) SucceedAfter(*this, finalTransitionWaitTime);
+  }
+};
+REGISTER(Level274CellManager)
+
+/// Three things are pinched away, in any order.
+class Level275CellManager : public BaseCellManager {
+  COMPONENT(Level275CellManager, BaseCellManager)
+  FIELDS(shield, transitionss)
+  HANDLERS(GameWin)
+
+  /// Three of each. A shield's transitions end by calling `NextStep`.
+  std::vector<Ref<Node>> shield, transitionss;
+  std::array<bool, 3> solvedBool{};
+
+  void OnUpdate() override {
+    for (size_t i = 0; i < solvedBool.size(); ++i) {
+      if (solvedBool[i] || shield.at(i)->LocalScale().x >= PinchedSmall) continue;
+      solvedBool[i] = true;
+      FreezePinch(*shield[i]);
+      Play(transitionss.at(i));
+    }
+  }
+
+  void NextStep() override {
+    if (CountStep(*this)) GameWin();
+  }
+  void GameWin() { ReportSuccess(); }
+};
+REGISTER(Level275CellManager)
+
+}  // namespace mindloft
