@@ -56,24 +56,31 @@ ENUM_NAMES(CinderType, StaticColliding, StaticNotColliding, DynamicColliding)
 /// A drop of water or lava, which turns to cinder when it touches the other.
 class LiquidController : public Component {
   COMPONENT(LiquidController, Component)
-  FIELDS(cinderState)
+  FIELDS(cinderState, unrest)
 
   Ref<Collider2D> liquidCollider;
   bool isCinder = false;
   unsigned oppositeLayer = 0;
   CinderType cinderState = CinderType::StaticColliding;
+  /// The largest sideways nudge in a step, as a speed. Without it, drops would heap up like sand.
+  float unrest = 0;
+  Ref<Rigidbody2D> m_body;
 
   void OnCreate() override {
+    m_body = Get<Rigidbody2D>();
     liquidCollider = Get<Collider2D>();
     if (Owner().Layer() == WaterLayer) oppositeLayer = 1u << LavaLayer;
     if (Owner().Layer() == LavaLayer) oppositeLayer = 1u << WaterLayer;
   }
 
   void OnFixedUpdate() override {
-    if (isCinder || !liquidCollider->IsTouchingLayers(oppositeLayer)) return;
+    if (isCinder) return;
+    if (liquidCollider->IsTouchingLayers(AllLayers))
+      m_body->velocity.x += Random::Shared().Range(-unrest, unrest);
+    if (!liquidCollider->IsTouchingLayers(oppositeLayer)) return;
     isCinder = true;
     Owner().SetLayer(CinderLayer);
-    if (cinderState != CinderType::DynamicColliding) Get<Rigidbody2D>()->SetBodyType(BodyType::Static);
+    if (cinderState != CinderType::DynamicColliding) m_body->SetBodyType(BodyType::Static);
     if (cinderState == CinderType::StaticNotColliding) liquidCollider->Destroy();
     if (const Ref<LiquidFiller> filler = Owner().GetInParents<LiquidFiller>()) filler->onCinder();
   }
