@@ -79,6 +79,43 @@ TEST(TypedNumberTest, AcceptsOneWholeNumberOnly) {
   EXPECT_FALSE(TypedNumber({"1", "2"}));
 }
 
+// The screen is 1080 x 1920 pixels, and the canvas's middle is at 540, 960.
+TEST_F(DetectorTest, ConstrainedDragsKeepToTheirPathAndRememberHowFarTheFingerWent) {
+  MakeLevel(R"(
+children:
+  - {name: Cabin, size: 100, at: [100, 0], CircularDrag: {radius: 100}}
+  - at: [-400, -600]
+    children: [{name: Slider, size: 100, DiagonalDrag: {minLocation: [0, 0], maxLocation: [100, 100]}}]
+)");
+  const auto at = [this](std::string_view name) { return Find(name)->AnchoredPosition(); };
+  const auto near = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1.5f; };
+  Play("drag 640,960 640,1060");
+  EXPECT_PRED2(near, at("Cabin"), Vec2(70.7f, -70.7f));
+
+  const std::pair<const char*, Vec2> slides[] = {
+      {"190,1560", {25, 25}}, {"940,760", {100, 100}}, {"540,1160", {100, 100}}, {"190,1510", {50, 50}}};
+  Play("press 140,1560");
+  for (const auto& [place, expected] : slides) {
+    Play(std::string("move ") + place);
+    EXPECT_PRED2(near, at("Slider"), expected) << place;
+  }
+  Play("release");
+}
+
+TEST_F(DetectorTest, APinchPlaysEverySetBelowItOnceOnly) {
+  const Ref<Reports> level = MakeLevel(R"(
+children:
+  - name: Cheek
+    size: 400
+    PinchScale: {min: 1, max: 1, onPinch: OnPinchAction}
+    OnPinch:
+    transitions: [{call: NextStep}]
+    children: [{size: 100, transitions: [{call: NextStep}]}]
+)");
+  Play("pinch Cheek 0.6\nwait 0.5\npinch Cheek 0.6\nwait 0.5");
+  EXPECT_THAT(level->heard, ElementsAre("step", "step"));
+}
+
 TEST_F(DetectorTest, ShakesNeedStrengthAndAPauseAndRunOut) {
   const Ref<Reports> level = MakeLevel("ShakeListener: {cellManager: ., shakeCount: 2}");
   Feel({3.19f, 0, 0}, 0.5f);
