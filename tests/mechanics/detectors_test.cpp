@@ -139,6 +139,20 @@ TEST_F(DetectorTest, ThePoseFollowsTheAccelerometerWithinItsTolerance) {
   }
 }
 
+TEST_F(DetectorTest, AnOrientationIsHeardOnceAndReportedOnlyWhenAsked) {
+  const Ref<Reports> level = MakeLevel(R"(
+children:
+  - {OrientationListener: {targetOrientation: LandscapeLeft, isCallBaseNextStep: true}}
+  - {OrientationListener: {targetOrientation: LandscapeLeft, effectedObjects: Skid}}
+  - {OrientationListener: {targetOrientation: Unknown, isCallBaseNextStep: true}}
+  - name: Skid
+    transitions:
+      - call: Swiped(S, 9)
+)");
+  Play("tilt left\nwait 0.5\ntilt upright\nwait 0.5\ntilt left\nwait 0.5");
+  EXPECT_THAT(level->heard, testing::UnorderedElementsAre("step", "S9"));
+}
+
 TEST_F(DetectorTest, EveryDetectionMethodKnowsTheSixPoses) {
   using enum OrientationDetectionMethod;
   const std::pair<std::string, mindloft::DeviceOrientation> poses[] = {
