@@ -1,12 +1,9 @@
 #include <algorithm>
 
-#include "app/util/levenshtein_distance.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "play/base_cell_manager.h"
-#include "play/game_manager.h"
-#include "play/question.h"
 #include "support/game_test.h"
 
 namespace mindloft {
@@ -54,23 +51,6 @@ TEST_F(WordKindTest, SurveyForgivesTwoSlipsAndCountsEachAnswerOnce) {
   EXPECT_EQ(Shown("Centre"), Words{"cheese"});
   EXPECT_EQ(Shown("TopRow"), (Words{"tomato?", "pepperoni"}));
   EXPECT_EQ(Shown("BottomRow"), (Words{"pineapple?", "mushroom?"}));
-}
-
-// A guess within two slips of one answer must be more than two slips from every other.
-TEST_F(WordKindTest, NoGuessCanBeNearTwoAnswersOfASurvey) {
-  StartOnMap();
-  int surveys = 0;
-  for (const Question& question : GameManager::Instance().Questions()) {
-    if (question.Type != QuestionTypes::Percent94Text && question.Type != QuestionTypes::Percent94Image) continue;
-    ++surveys;
-    for (size_t i = 0; i < question.Answers.size(); ++i) {
-      for (size_t j = i + 1; j < question.Answers.size(); ++j) {
-        const std::string &a = question.Answers[i].Text, &b = question.Answers[j].Text;
-        EXPECT_GT(LevenshteinDistance::Compute(a, b), 4) << question.No << ": " << a << ", " << b;
-      }
-    }
-  }
-  EXPECT_GE(surveys, 2);
 }
 
 TEST_F(WordKindTest, RareAnswerTakesThePlaceOfTheRarestCoveredOne) {

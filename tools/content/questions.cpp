@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using QuestionsByNumber = std::map<int, Question>;
 
-/// Refuses answers that a guess with its forgiven slips could not tell apart.
+/// Refuses answers that one guess with its forgiven slips could come near to both.
 std::vector<Answer> ReadAnswers(const Data& list) {
   std::vector<Answer> answers;
   for (const Data& item : list.Items()) {
@@ -29,8 +29,8 @@ std::vector<Answer> ReadAnswers(const Data& list) {
     if (std::ssize(text) < Survey::ShortestAnswer)
       item.Fail(fmt::format("'{}' is too short an answer", text));
     for (const Answer& other : answers) {
-      if (LevenshteinDistance::Compute(text, other.Text) <= Survey::ForgivenSlips)
-        item.Fail(fmt::format("'{}' would pass for '{}'", text, other.Text));
+      if (LevenshteinDistance::Compute(text, other.Text) <= Survey::LeastApart)
+        item.Fail(fmt::format("'{}' is too near to '{}'", text, other.Text));
     }
     answers.push_back({item["ratio"].Integer(), text});
   }
