@@ -4,6 +4,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/preferences.h"
 #include "services/addressable_extensions.h"
+#include "services/ads_manager.h"
 #include "services/asset_manager.h"
 #include "services/audio_manager.h"
 #include "services/notification_manager.h"
@@ -34,6 +35,23 @@ TEST_F(ServicesTest, SoundMusicAndVibrationFollowTheirSettings) {
     Vibration::Vibrate(VibrationTypes::ImpactHeavy);
     EXPECT_EQ(host.CallsOf("vibrate").size(), on ? 1u : 0u);
   }
+}
+
+TEST_F(ServicesTest, TheOldAdvertisementFacadeOnlyHidesTheBanner) {
+  AdsManager& ads = AdsManager::Instance();
+  int results = 0;
+  ads.LoadInterstitial();
+  ads.LoadRewardedVideo();
+  ads.ShowInterstitial([&](bool) { ++results; });
+  ads.ShowRewardedVideo([&](bool, bool) { ++results; });
+  Wait(5);
+  EXPECT_EQ(results, 0);
+  EXPECT_THAT(host.platformCalls, testing::IsEmpty());
+
+  ads.HideBanner();
+  ASSERT_EQ(host.CallsOf("closeAd").size(), 1u);
+  EXPECT_EQ(host.CallsOf("closeAd")[0].arguments, std::vector<PlatformValue>{"banner"});
+  EXPECT_TRUE(host.Logged("ADManger CloseAd : banner"));
 }
 
 TEST_F(ServicesTest, RequestsJoinOneLoadAndAFailureIsCachedAsEmpty) {
