@@ -30,10 +30,19 @@ TEST_F(ServicesTest, SoundMusicAndVibrationFollowTheirSettings) {
     AudioManager::Instance().PlayBGMusic(1);
     AudioManager::Instance().PlaySFX("no such effect");
     EXPECT_EQ(SourcesPlaying(), on ? 1 : 0);
+    if (on) {
+      const Ref<AudioSource> music = AudioManager::Instance().Get<AudioSource>();
+      EXPECT_EQ(music->Clip(), AudioClip::Load("BackgroundMusic/1"));
+      EXPECT_TRUE(music->Loop());
+      EXPECT_FLOAT_EQ(music->Volume(), 0.7f);
+    }
     AudioManager::Instance().PlaySFX("Success");
     EXPECT_EQ(SourcesPlaying(), on ? 2 : 0);
     Vibration::Vibrate(VibrationTypes::ImpactHeavy);
-    EXPECT_EQ(host.CallsOf("vibrate").size(), on ? 1u : 0u);
+    ASSERT_EQ(host.CallsOf("vibrate").size(), on ? 1u : 0u);
+    if (on) {
+      EXPECT_EQ(host.CallsOf("vibrate")[0].arguments.at(1), PlatformValue(255));
+    }
   }
 }
 
