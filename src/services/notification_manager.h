@@ -13,7 +13,8 @@ class NotificationManager : public MonoSingleton<NotificationManager> {
            TestFor135Minutes1, TestFor135Minutes3, TestFor135Minutes5)
 
  public:
-  /// Whether a daily challenge is on offer. The game manager provides it for as long as it exists.
+  /// Whether the daily challenge's reward is waiting already. The game manager provides it for as long as it
+  /// exists.
   std::function<bool()> dailyChallangeDone;
 
   /// Cancels all notifications shortly after the launch, and later reports those whose time has passed.

@@ -64,5 +64,14 @@ TEST_F(AudioTest, MutingStoppingAndDestroyingFadeOutWithoutAClick) {
   }
 }
 
+TEST_F(AudioTest, ALoopFadesInFromWhereverItStarts) {
+  const Ref<AudioSource> source = Make("{sound: engine, loop: true}")->Get<AudioSource>();
+  source->Play();
+  source->Seek(0.5f);
+  const std::vector<float> heard = Listen(0.1f);
+  EXPECT_LT(Peak({heard.begin(), heard.begin() + 32}), 0.02f);
+  EXPECT_GT(Peak(heard), 0.1f);
+}
+
 }  // namespace
 }  // namespace mindloft

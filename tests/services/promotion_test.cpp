@@ -96,7 +96,9 @@ TEST_F(PromotionTest, TheTileDownloadsShowsRotatesAndCachesAVideoAndAPicture) {
     Wait(20);
     EXPECT_EQ(ColorSeen(-40), "g");
 
+    // The stand-in publisher shows a notice in place of the store.
     Play("tap PushTile");
+    EXPECT_TRUE(Find("StandInNotice/Page"));
     ASSERT_TRUE(WaitForTile());
     EXPECT_THAT(Exposures(), ElementsAre("shown a.mp4", "shown b.png", "clicked b.png", "shown a.mp4"));
     EXPECT_EQ(host.CallsOf("openMarket").size(), 1u);
@@ -104,7 +106,7 @@ TEST_F(PromotionTest, TheTileDownloadsShowsRotatesAndCachesAVideoAndAPicture) {
 
   Promote(icons);
   ASSERT_TRUE(WaitForTile());
-  Play("tap PushTile");
+  Play("tap PushTile \n wait 2");
   EXPECT_EQ(ColorSeen(-40), "g");
   EXPECT_EQ(host.requestedUrls, icons);
 }

@@ -4,6 +4,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/preferences.h"
 #include "services/addressable_extensions.h"
+#include "services/ads_manager.h"
 #include "services/asset_manager.h"
 #include "services/audio_manager.h"
 #include "services/notification_manager.h"
@@ -29,11 +30,37 @@ TEST_F(ServicesTest, SoundMusicAndVibrationFollowTheirSettings) {
     AudioManager::Instance().PlayBGMusic(1);
     AudioManager::Instance().PlaySFX("no such effect");
     EXPECT_EQ(SourcesPlaying(), on ? 1 : 0);
+    if (on) {
+      const Ref<AudioSource> music = AudioManager::Instance().Get<AudioSource>();
+      EXPECT_EQ(music->Clip(), AudioClip::Load("BackgroundMusic/1"));
+      EXPECT_TRUE(music->Loop());
+      EXPECT_FLOAT_EQ(music->Volume(), 0.7f);
+    }
     AudioManager::Instance().PlaySFX("Success");
     EXPECT_EQ(SourcesPlaying(), on ? 2 : 0);
     Vibration::Vibrate(VibrationTypes::ImpactHeavy);
-    EXPECT_EQ(host.CallsOf("vibrate").size(), on ? 1u : 0u);
+    ASSERT_EQ(host.CallsOf("vibrate").size(), on ? 1u : 0u);
+    if (on) {
+      EXPECT_EQ(host.CallsOf("vibrate")[0].arguments.at(1), PlatformValue(255));
+    }
   }
+}
+
+TEST_F(ServicesTest, TheOldAdvertisementFacadeOnlyHidesTheBanner) {
+  AdsManager& ads = AdsManager::Instance();
+  int results = 0;
+  ads.LoadInterstitial();
+  ads.LoadRewardedVideo();
+  ads.ShowInterstitial([&](bool) { ++results; });
+  ads.ShowRewardedVideo([&](bool, bool) { ++results; });
+  Wait(5);
+  EXPECT_EQ(results, 0);
+  EXPECT_THAT(host.platformCalls, testing::IsEmpty());
+
+  ads.HideBanner();
+  ASSERT_EQ(host.CallsOf("closeAd").size(), 1u);
+  EXPECT_EQ(host.CallsOf("closeAd")[0].arguments, std::vector<PlatformValue>{"banner"});
+  EXPECT_TRUE(host.Logged("ADManger CloseAd : banner"));
 }
 
 TEST_F(ServicesTest, RequestsJoinOneLoadAndAFailureIsCachedAsEmpty) {

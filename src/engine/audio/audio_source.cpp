@@ -64,7 +64,10 @@ struct Voice {
 std::vector<Voice>& Voices() { return PerRun<std::vector<Voice>>(); }
 
 void StartVoice(AudioSource& source, const AudioClip& clip, bool isOneShot, float volume = 1) {
-  if (source.IsRunning() && clip.Length() > 0) Voices().push_back({source, clip, isOneShot, volume});
+  if (!source.IsRunning() || clip.Length() == 0) return;
+  Voice& voice = Voices().emplace_back(source, clip, isOneShot, volume);
+  // A loop begins where its end left off, not in silence, so it is faded in.
+  if (voice.Loops()) voice.gain = 0;
 }
 
 void CutVoices(const AudioSource& source, bool oneShotsToo) {

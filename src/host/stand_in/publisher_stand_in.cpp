@@ -37,6 +37,13 @@ void OpenAd(Engine& engine, const std::string& placement) {
   }
 }
 
+/// The publisher's pages and the stores that it would open, which the notice stands in for. Advertisements
+/// and the channel's exit dialog are not among them.
+bool OpensAPage(std::string_view method) {
+  return (method.starts_with("open") && !method.ends_with("Ad") && method != "openExitGame") ||
+         method == "downloadApp";
+}
+
 /// Nothing for a method that is no query.
 PlatformValue Query(std::string_view method) {
   if (method == "isAdReady") return Setting("PublisherAdOutcome") != "not-ready";
@@ -62,7 +69,7 @@ PlatformValue PublisherStandIn::Call(Engine& engine, std::string_view className,
 
   if (method == "openAd") {
     OpenAd(engine, std::get<std::string>(arguments.at(0)));
-  } else if (method == "openPrivacyPolicy" || method == "openMoreGame") {
+  } else if (OpensAPage(method)) {
     RunDetached(ShowNotice("Page"));
   } else if (method == "login") {
     engine.PostMessage("SocialManager", "LoginCallBack", "false");
