@@ -130,9 +130,12 @@ inline constexpr char FirstScene[] = "Init";
 inline constexpr char MainScene[] = "Mindloft";
 inline constexpr char LevelDesignerScene[] = "LevelDesigner";
 
-// Remote-configuration keys of the two journeys.
+// Remote-configuration keys. No remote configuration is read: the settings keep their local defaults.
 inline constexpr char RemoteDideraJourneyLevels[] = "Didera_Journey_Levels";
 inline constexpr char RemoteRuvozivsJourneyLevels[] = "Ruvozivs_Journey_Levels";
+inline constexpr char RemoteRewardedAdsEnabled[] = "Rewarded_Ads_Enabled";
+inline constexpr char RemoteNoThanksButtonDelay[] = "NoThanks_Button_Delay";
+inline constexpr char RemoteAdCappingConfig[] = "Ad_Capping_Config";
 
 // Keys of texts. The first two are followed by a question number.
 inline constexpr char GameDataCongratulateQuestion[] = "Congratulate";

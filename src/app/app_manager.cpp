@@ -103,6 +103,7 @@ std::string AppManager::DisplayName(const Language& language) const {
 }
 
 void AppManager::C_MakeLocalizationSetUp() {
+  if (Languages().empty()) return;
   const auto loadAll = [this] {
     Print(this, "Reading Language Files");
     for (const Language& language : Languages())
@@ -132,10 +133,14 @@ void AppManager::LoadLanguage(const Language& language) {
 }
 
 void AppManager::SwitchToSystemLanguage() {
-  if (Preferences::GetInt(AppConstants::PlayerPrefKeySetLocalLanguage) != 0) return;
-  const std::string system = Host::Current().SystemLanguage();
-  if (std::ranges::count(Languages(), system, &Language::Name) > 0) Localization::SetCurrentLanguage(system);
-  Preferences::SetInt(AppConstants::PlayerPrefKeySetLocalLanguage, 1);
+  // A failure here is tried again at the next launch, and not worth a word.
+  try {
+    if (Preferences::GetInt(AppConstants::PlayerPrefKeySetLocalLanguage) != 0) return;
+    const std::string system = Host::Current().SystemLanguage();
+    if (std::ranges::count(Languages(), system, &Language::Name) > 0) Localization::SetCurrentLanguage(system);
+    Preferences::SetInt(AppConstants::PlayerPrefKeySetLocalLanguage, 1);
+  } catch (const std::exception&) {
+  }
 }
 
 void AppManager::CheckAndFixRTL(Label& textInput, const std::string& value) {

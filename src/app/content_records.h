@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,25 @@ struct Language {
 struct LanguageList {
   std::vector<Language> Languages;
   JSON_MEMBERS(Languages)
+};
+
+/// A downloaded file's stored copy.
+struct DownloadedAssetItem {
+  /// Where it was downloaded from.
+  std::string url;
+  /// As `FileUtilities::SaveFile` gave it.
+  std::string localPath;
+  /// The version that was asked for when the copy was stored.
+  int version = 0;
+  /// When it was stored, in UTC.
+  DateTime dateCreated;
+  JSON_MEMBERS(url, localPath, version, dateCreated)
+};
+
+/// The stored copies of downloaded files, by the address that each came from.
+struct DownloadedAssetDatabase {
+  std::map<std::string, DownloadedAssetItem> assets;
+  JSON_MEMBERS(assets)
 };
 
 /// A promoted app. `Name` names its picture in the promotion folder; `Link` may be empty.

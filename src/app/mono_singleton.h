@@ -33,9 +33,9 @@ class MonoSingleton : public Component {
 
  private:
   struct Registration {
-    Ref<T> instance;
+    Ref<T> s_Instance;
   };
-  static Ref<T>& Registered() { return PerRun<Registration>().instance; }
+  static Ref<T>& Registered() { return PerRun<Registration>().s_Instance; }
 };
 
 }  // namespace mindloft

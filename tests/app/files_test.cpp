@@ -1,4 +1,5 @@
 #include "engine/platform/files.h"
+#include "app/content_records.h"
 #include "app/files/app_utilities.h"
 #include "app/files/encryption_helper.h"
 #include "app/files/file_utilities.h"
@@ -43,8 +44,10 @@ TEST(SeedFiles, KeepTheirJsonWholeAndAFailedFetchWritesNothing) {
   }
   WriteFileWhole(GetPackagedPath("b.dat"), "no object");
   EXPECT_THROW(ReadAndWriteFile("b.dat"), std::runtime_error);
-  EXPECT_EQ(CopyFileFromStreamingAssetAndroid(GetPackagedPath("missing.png"), "b.dat", true), "b.dat");
-  EXPECT_FALSE(IsFileExist("b.dat"));
+  for (const auto copy : {CopyFileFromStreamingAsset, CopyFileFromStreamingAssetAndroid}) {
+    EXPECT_EQ(copy(GetPackagedPath("missing.png"), "b.dat", false), "b.dat");
+    EXPECT_FALSE(IsFileExist("b.dat"));
+  }
   EXPECT_THROW(CopyFile(GetPackagedPath("b.dat"), "a.dat", false), std::runtime_error);
 }
 
@@ -91,6 +94,12 @@ TEST_F(Files, PasswordFilesAreBase64AndNeedTheirPassword) {
   EXPECT_EQ(DeserializeObjectFromFile<Level>("a.json", "right"), level);
   EXPECT_EQ(DeserializeObjectFromFile<Level>("a.json", "wrong"), std::nullopt);
   EXPECT_TRUE(host.Logged("Can't decrypt file a.json"));
+  const DownloadedAssetDatabase assets{
+      {{"https://example.org/a.png",
+        {.url = "https://example.org/a.png", .localPath = "/data/a.png", .version = 3,
+         .dateCreated = *DateTime::Parse("2026-03-09T14:05:00.25Z")}}}};
+  SerializeObjectToFile(&assets, "assets.json", "right");
+  EXPECT_EQ(ToJson(*DeserializeObjectFromFile<DownloadedAssetDatabase>("assets.json", "right")), ToJson(assets));
   for (const char* damaged : {"", "==", "not Base64!"}) {
     SaveFile(damaged, "a.json");
     EXPECT_EQ(DeserializeObjectFromFile<Level>("a.json", "right"), std::nullopt);

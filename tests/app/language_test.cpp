@@ -62,14 +62,20 @@ TEST_F(Languages, ArabicLettersAreJoinedAndPutInDisplayOrder) {
 TEST_F(Languages, APanelLaysItsTextsOutForEachLanguage) {
   AddSource("Hebrew", "InfoCardOwlName,\"one two six ten\r\nend\"");
   AddSource("Urdu", "InfoCardOwlName,other");
-  MakeOnCanvas("{BaseControls: , children: [{name: Text, text: {key: InfoCardOwlName}, size: [240, 0]}]}");
+  MakeOnCanvas(
+      "{BaseControls: , children: [{name: Text, text: {key: InfoCardOwlName}, size: [240, 0]},"
+      " {name: Rich, tag: Translate, RichLabel: {text: one two six ten}, size: [240, 0]}]}");
   const Ref<Label> label = Get<Label>("Text");
+  const Ref<RichLabel> rich = Get<RichLabel>("Rich");
   const auto shownIn = [&](const std::string& language) {
     SetCurrentLanguage(language);
     Wait(0.2f);
     return label->Text();
   };
   EXPECT_EQ(shownIn("Hebrew"), "six ten\none two\nend");
+  // A rich label breaks its lines itself, once it knows the direction.
+  EXPECT_EQ(rich->Text(), "one two six ten");
+  EXPECT_TRUE(rich->rightToLeft);
   label->Owner().SetSize({900, 0});
   Frame();
   EXPECT_EQ(label->Text(), "one two six ten\nend");

@@ -35,20 +35,21 @@ std::string FormDeviceId() {
 }
 
 struct Identifiers {
-  std::string device = FormDeviceId(), network;
+  std::string _deviceUniqueID = FormDeviceId(), _networkUniqueID;
 };
 
 }  // namespace
 
-const std::string& deviceUniqueID() { return PerRun<Identifiers>().device; }
+const std::string& deviceUniqueID() { return PerRun<Identifiers>()._deviceUniqueID; }
 
 const std::string& deviceNetworkUniqueID() {
-  const std::string& network = PerRun<Identifiers>().network;
-  return network.empty() ? deviceUniqueID() : network;
+  std::string& network = PerRun<Identifiers>()._networkUniqueID;
+  if (network.empty()) network = deviceUniqueID();
+  return network;
 }
 
 void ChangeNetworkIdForTesting(std::string testDeviceId) {
-  PerRun<Identifiers>().network = std::move(testDeviceId);
+  PerRun<Identifiers>()._networkUniqueID = std::move(testDeviceId);
 }
 
 }  // namespace SystemHelper

@@ -11,9 +11,10 @@ Sprite AppUtilities::GetCacheSprite(const std::string& url, int /*textureWidth*/
 }
 
 std::shared_ptr<Texture> AppUtilities::GetTexture(const std::string& url) {
-  std::shared_ptr<Texture> loaded = FileUtilities::GetTexture(url);
-  if (loaded) texture = loaded;
-  return loaded;
+  if (!FileUtilities::IsFileExist(url)) return FileUtilities::GetTexture(url);
+  texture.reset();
+  texture = FileUtilities::GetTexture(url);
+  return texture;
 }
 
 Routine AppUtilities::LoadLocalTexture(std::string url, std::shared_ptr<Texture>& receivingImage) {

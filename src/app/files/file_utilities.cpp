@@ -81,6 +81,15 @@ std::string FromBase64(std::string_view text) {
   return bytes;
 }
 
+/// `url` is the name as the caller gave it, for the log.
+std::shared_ptr<Texture> DecodePicture(const std::string& name, const std::string& url) {
+  if (name.empty()) return nullptr;
+  const std::optional<std::string> bytes = LoadFile(name);
+  std::shared_ptr<Texture> texture = bytes ? Texture::Decode(*bytes) : nullptr;
+  if (!texture) Log::Info("Image URL: " + url);
+  return texture;
+}
+
 std::vector<fs::path> FilesToCopy(const fs::path& folder) {
   std::vector<fs::path> files;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
@@ -192,16 +201,10 @@ std::string CopyFileFromStreamingAssetAndroid(const std::string& from, const std
 }
 
 Sprite GetCacheSprite(const std::string& url, int /*textureWidth*/, int /*textureHeight*/) {
-  return Sprite(GetTexture(url));
+  return Sprite(DecodePicture(url.starts_with('/') ? url.substr(1) : url, url));
 }
 
-std::shared_ptr<Texture> GetTexture(const std::string& url) {
-  if (url.empty()) return nullptr;
-  const std::optional<std::string> bytes = LoadFile(url);
-  std::shared_ptr<Texture> texture = bytes ? Texture::Decode(*bytes) : nullptr;
-  if (!texture) Log::Info("Image URL: " + url);
-  return texture;
-}
+std::shared_ptr<Texture> GetTexture(const std::string& url) { return DecodePicture(url, url); }
 
 std::optional<std::string> SaveFileWithPassword(std::string_view content, const std::string& filePath,
                                                 const std::string& password, bool isAbsolutePath) {

@@ -55,6 +55,15 @@ void JsonCursor::Map(int& value) { MapScalar(value, Holds<int>(*m_value), "a 32-
 void JsonCursor::Map(int64_t& value) { MapScalar(value, Holds<int64_t>(*m_value), "a 64-bit integer"); }
 void JsonCursor::Map(std::string& value) { MapScalar(value, m_value->is_string(), "a text"); }
 
+void JsonCursor::Map(DateTime& value) {
+  std::string text = m_reading ? "" : value.ToString();
+  Map(text);
+  if (!m_reading) return;
+  const std::optional<DateTime> parsed = DateTime::Parse(text);
+  Expect(parsed.has_value(), "a date and time");
+  value = *parsed;
+}
+
 size_t JsonCursor::OpenList(size_t length) {
   Expect(m_value->is_array(), "a list");
   if (!m_reading) *m_value = Json::array_t(length);

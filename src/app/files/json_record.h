@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/content/reflect.h"
+#include "engine/platform/clock.h"
 
 namespace mindloft {
 
@@ -36,6 +37,8 @@ class JsonCursor {
   void Map(int& value);
   void Map(int64_t& value);
   void Map(std::string& value);
+  /// As the text that `DateTime::ToString` writes.
+  void Map(DateTime& value);
 
   template <class T>
   void Map(std::vector<T>& items) {

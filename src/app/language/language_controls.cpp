@@ -48,6 +48,7 @@ REGISTER(LanguageControls)
 Event<>& LanguageControls::LanguageSelected() { return PerRun<ScreenEvents>().selected; }
 
 void LanguageControls::FetchLanguagePanel() {
+  if (AppManager::Instance().GetLanguages().empty()) return;
   for (const std::vector<Language>& languages : {extraLanguages, AppManager::Instance().GetLanguages()}) {
     for (const Language& language : languages) {
       UtilityExtensions::TryOrPrint(

@@ -18,6 +18,15 @@ std::string ReverseWords(std::string_view text) {
   return fmt::to_string(fmt::join(words.rbegin(), words.rend(), " "));
 }
 
+/// The first label of the node that is not a rich one.
+Ref<Label> PlainLabelOf(const Node& node) {
+  for (const std::unique_ptr<Component>& component : node.Components()) {
+    auto* label = dynamic_cast<Label*>(component.get());
+    if (label && !dynamic_cast<RichLabel*>(label)) return label;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void WrapRightToLeft(Label& label, std::string text) {
@@ -45,14 +54,64 @@ void RTLFixControls::SetInputText(std::string text) {
 }
 
 void RTLFixControls::FixTextForUI() {
-  for (const std::unique_ptr<Component>& component : Owner().Components()) {
-    if (auto* rich = dynamic_cast<RichLabel*>(component.get())) {
-      rich->SetText(m_inputText);
-      if (!m_inputText.empty()) rich->rightToLeft = true;
-    } else if (auto* plain = dynamic_cast<Label*>(component.get())) {
-      WrapRightToLeft(*plain, m_inputText);
-    }
+  if (!txtLabel && !txtRichLabel) {
+    txtLabel = PlainLabelOf(Owner());
+    txtRichLabel = Get<RichLabel>();
   }
+  if (txtLabel) FixTextForLabelUI();
+  if (txtRichLabel) FixTextForRichLabelUI();
+}
+
+void RTLFixControls::FixTextForLabelUI() { WrapRightToLeft(*txtLabel, m_inputText); }
+
+void RTLFixControls::FixTextForRichLabelUI() {
+  txtRichLabel->SetText(m_inputText);
+  if (!m_inputText.empty()) txtRichLabel->rightToLeft = true;
+}
+
+void RTLFixControls::GetRectTransformParents(std::vector<Ref<Node>>& list) const {
+  list.clear();
+  for (Ref<Node> parent = Owner().Parent(); parent; parent = parent->Parent()) list.push_back(parent);
+}
+
+bool RTLFixControls::CheckRectTransformParentsIfChanged() const {
+  std::vector<Ref<Node>> parents;
+  GetRectTransformParents(parents);
+  return parents != OldRectTransformParents;
+}
+
+bool RTLFixControls::HasChanged(const Label& label) const {
+  const Vec2 screen = Host::Current().ScreenSize();
+  return !m_fixed || OldText != m_inputText || OldFontSize != static_cast<int>(label.fontSize) ||
+         OldDeltaSize != Owner().SizeDelta() || OldEnabled != label.IsEnabled() || OldScreenRect.x != screen.x ||
+         OldScreenRect.y != screen.y || CheckRectTransformParentsIfChanged();
+}
+
+void RTLFixControls::TakeSnapshot(const Label& label) {
+  m_fixed = true;
+  OldText = m_inputText;
+  OldFontSize = static_cast<int>(label.fontSize);
+  OldDeltaSize = Owner().SizeDelta();
+  OldEnabled = label.IsEnabled();
+  OldScreenRect = Host::Current().ScreenSize();
+  GetRectTransformParents(OldRectTransformParents);
+}
+
+void RTLFixControls::UpdateLabelTxt() {
+  if (!HasChanged(*txtLabel)) return;
+  FixTextForUI();
+  TakeSnapshot(*txtLabel);
+}
+
+void RTLFixControls::UpdateRichLabelTxt() {
+  if (!HasChanged(*txtRichLabel)) return;
+  FixTextForUI();
+  TakeSnapshot(*txtRichLabel);
+}
+
+void RTLFixControls::OnCreate() {
+  OldScreenRect = Host::Current().ScreenSize();
+  GetRectTransformParents(OldRectTransformParents);
 }
 
 void RTLFixControls::OnEnable() {
@@ -61,6 +120,10 @@ void RTLFixControls::OnEnable() {
 }
 
 void RTLFixControls::OnStart() {
+  txtLabel = PlainLabelOf(Owner());
+  txtRichLabel = Get<RichLabel>();
+  statusLabel = static_cast<bool>(txtLabel);
+  statusRichLabel = static_cast<bool>(txtRichLabel);
   if (!setOutside) Run(C_WaitForTextLoad());
 }
 
@@ -69,34 +132,22 @@ void RTLFixControls::OnUpdate() {
     wait += Time::Delta();
     return;
   }
-  const Ref<Label> label = Get<Label>();
-  if (!label) return;
-  Snapshot now = TakeSnapshot(*label);
-  if (now == m_fixed) return;
-  FixTextForUI();
-  m_fixed = std::move(now);
+  if (statusLabel && txtLabel) UpdateLabelTxt();
+  if (statusRichLabel && txtRichLabel) UpdateRichLabelTxt();
 }
 
 void RTLFixControls::OnDisable() {
   Localization::LanguageChanged().Remove(this);
-  m_fixed.reset();
+  m_fixed = false;
 }
 
 Routine RTLFixControls::C_WaitForTextLoad() {
   co_await Seconds(ReadLabelAfter);
-  const Ref<Label> label = Get<Label>();
+  const Ref<Label> label = txtLabel ? txtLabel : Ref<Label>(txtRichLabel);
   if (setOutside || !label) co_return;
   SetInputText(label->Text());
   m_relieved = Get<LocalizedText>();
   if (m_relieved && IsEnabled()) m_relieved->SetEnabled(false);
-}
-
-RTLFixControls::Snapshot RTLFixControls::TakeSnapshot(const Label& label) const {
-  Snapshot snapshot{m_inputText, static_cast<int>(label.fontSize), label.IsEnabled(), Owner().SizeDelta(),
-                    Host::Current().ScreenSize()};
-  for (Ref<Node> parent = Owner().Parent(); parent; parent = parent->Parent())
-    snapshot.parents.push_back(parent);
-  return snapshot;
 }
 
 // Without this, a label would keep the first right-to-left language that it was shown in.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,7 @@ namespace mindloft {
 
 class Label;
 class LocalizedText;
+class RichLabel;
 
 inline constexpr std::array<std::string_view, 3> RightToLeftLanguages{"Arabic", "Hebrew", "Urdu"};
 
@@ -28,34 +28,47 @@ class RTLFixControls : public Component {
   const std::string& InputText() const { return m_inputText; }
   /// Unless this is called, the fixer takes its input from the label shortly after it starts.
   void SetInputText(std::string text);
+  /// Lays the input out in the plain label, then hands it to the rich one.
   void FixTextForUI();
 
+  /// Fills `list` with the node's ancestors, the nearest first.
+  void GetRectTransformParents(std::vector<Ref<Node>>& list) const;
+  bool CheckRectTransformParentsIfChanged() const;
+  // Each fixes the text again when anything on which the lines depend has changed since the last fix.
+  void UpdateLabelTxt();
+  void UpdateRichLabelTxt();
+
+  void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
   void OnUpdate() override;
   void OnDisable() override;
 
  private:
-  /// What a fix depends on.
-  struct Snapshot {
-    std::string text;
-    int fontSize;
-    bool labelEnabled;
-    Vec2 sizeDelta, screen;
-    std::vector<Ref<Node>> parents;
-
-    bool operator==(const Snapshot&) const = default;
-  };
-
+  void FixTextForLabelUI();
+  void FixTextForRichLabelUI();
+  bool HasChanged(const Label& label) const;
+  void TakeSnapshot(const Label& label);
   Routine C_WaitForTextLoad();
-  Snapshot TakeSnapshot(const Label& label) const;
   void FollowPhrase();
 
   std::string m_inputText;
+  Ref<Label> txtLabel;
+  Ref<RichLabel> txtRichLabel;
+  bool statusLabel = false, statusRichLabel = false;
   bool setOutside = false;
   /// Seconds of updates so far, counted until the first check.
   float wait = 0;
-  std::optional<Snapshot> m_fixed;
+
+  // What the last fix saw. There is none before the first fix, nor after the fixer has been disabled.
+  bool m_fixed = false;
+  std::string OldText;
+  int OldFontSize = 0;
+  Vec2 OldDeltaSize{0};
+  bool OldEnabled = false;
+  std::vector<Ref<Node>> OldRectTransformParents;
+  Vec2 OldScreenRect{0};
+
   /// The component that the fixer has relieved of writing the label.
   Ref<LocalizedText> m_relieved;
 };
