@@ -155,10 +155,9 @@ class Level389CellManager : public BaseCellManager {
   void MagnifierDragEnd() { IsDragging = false; }
 
   void OnUpdate() override {
-    if (!IsDragging || IsSignatureFound || !IsWithin(*Magnifier, *HiddenSignature, TargetRadius)) return;
+    if (!FirstTime(IsSignatureFound, IsDragging && IsWithin(*Magnifier, *HiddenSignature, TargetRadius))) return;
     Magnifier->Get<Drag>()->SetEnabled(false);
     Play(Magnifier);
-    IsSignatureFound = true;
   }
 
   void OnNameTagClick(int nameIndex) {
@@ -246,10 +245,9 @@ class Level391CellManager : public BaseCellManager {
   void ObjectDragEnd() { isBarDragged = false; }
 
   void OnUpdate() override {
-    if (!isBarDragged || isFinalized || CageBar->LocalPosition().x <= OpenBeyond) return;
+    if (!FirstTime(isFinalized, isBarDragged && CageBar->LocalPosition().x > OpenBeyond)) return;
     Play(TargetPerson);
     ReportSuccess();
-    isFinalized = true;
   }
 };
 REGISTER(Level391CellManager)
