@@ -32,7 +32,8 @@ TEST_F(SlidingSticksTest, AStickSnapsOnlyOntoAFreeLineAndCountsOnlyOnOne) {
 }
 
 TEST_F(SlidingSticksTest, TheAgeCanBeTypedInstead) {
-  for (const auto& [keys, wins] : {std::pair{"tap Key9 \n tap Key2", false}, {"tap Key9 \n tap Key5", true}}) {
+  for (const auto& [keys, wins] :
+       {std::pair{"tap Key9 \n tap Key2", false}, {"tap Key9 \n tap Key5", true}}) {
     Open();
     Play(std::string(keys) + "\n tap Submit");
     EXPECT_EQ(WaitUntilSolved(), wins) << keys;

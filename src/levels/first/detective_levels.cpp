@@ -155,7 +155,8 @@ class Level389CellManager : public BaseCellManager {
   void MagnifierDragEnd() { IsDragging = false; }
 
   void OnUpdate() override {
-    if (!FirstTime(IsSignatureFound, IsDragging && IsWithin(*Magnifier, *HiddenSignature, TargetRadius))) return;
+    if (!FirstTime(IsSignatureFound, IsDragging && IsWithin(*Magnifier, *HiddenSignature, TargetRadius)))
+      return;
     Magnifier->Get<Drag>()->SetEnabled(false);
     Play(Magnifier);
   }
