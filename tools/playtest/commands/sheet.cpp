@@ -15,8 +15,8 @@ namespace mindloft::Commands {
 namespace {
 
 constexpr int PicturesPerRow = 8, RowsPerSheet = 3;
-/// In the canvas's units, of which two make a pixel of the sheet.
-constexpr Vec2 PictureSize(540, 960);
+/// The width of a picture, in the canvas's units, of which two make a pixel of the sheet.
+constexpr float PictureWidth = 540;
 constexpr float CaptionHeight = 80, Gap = 30;
 
 std::filesystem::path PictureOf(const std::filesystem::path& folder, int question, std::string_view view) {
@@ -61,9 +61,18 @@ bool Sheet(const Options& options, const std::filesystem::path& folder,
     game.Launch("");
     return LevelScript::Road();
   }();
+  // As tall as the screen that took the pictures is, for its width.
+  Vec2 pictureSize(PictureWidth, PictureWidth * 16 / 9);
+  for (const int question : questions) {
+    if (const auto bytes = ReadFileWhole(PictureOf(folder, question, views.front()))) {
+      const std::shared_ptr<Texture> picture = Texture::Decode(*bytes);
+      pictureSize.y = PictureWidth * picture->Height() / picture->Width();
+      break;
+    }
+  }
   const int columns = std::max(1, PicturesPerRow / static_cast<int>(views.size()));
   const int perSheet = columns * RowsPerSheet;
-  const Vec2 cell(PictureSize.x * views.size() + Gap, PictureSize.y + CaptionHeight);
+  const Vec2 cell(pictureSize.x * views.size() + Gap, pictureSize.y + CaptionHeight);
 
   for (int first = 0; first < std::ssize(questions); first += perSheet) {
     const int count = std::min<int>(perSheet, questions.size() - first);
@@ -87,8 +96,8 @@ bool Sheet(const Options& options, const std::filesystem::path& folder,
       corner.y += CaptionHeight;
       for (const std::string& view : views) {
         const auto bytes = ReadFileWhole(PictureOf(folder, question, view));
-        Put<RawImage>(page->Owner(), corner, PictureSize)->texture = Texture::Decode(bytes.value_or(""));
-        corner.x += PictureSize.x;
+        Put<RawImage>(page->Owner(), corner, pictureSize)->texture = Texture::Decode(bytes.value_or(""));
+        corner.x += pictureSize.x;
       }
     }
     game.Frame();
