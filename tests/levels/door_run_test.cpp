@@ -39,11 +39,18 @@ TEST_F(DoorRunTest, AClosedGateTurnsTheoBackAndTheRightSwipeSendsHimAgain) {
   EXPECT_FALSE(IsSolved());
 }
 
-TEST_F(DoorRunTest, TheTapThresholdIsGivenBackWithTheLevel) {
-  EXPECT_EQ(Input::TapThreshold(), 1);
+TEST_F(DoorRunTest, LevelsOfSwipesWaitForSlowOnesAndGiveTheTapThresholdBack) {
   Game().OpenQuestion(22);
   Wait(0.5f);
-  EXPECT_NE(Input::TapThreshold(), 1);
+  const float usual = Input::TapThreshold();
+  ASSERT_NE(usual, 1);
+  for (const int question : {183, 388, 509}) {
+    OpenQuestion(question);
+    EXPECT_EQ(Input::TapThreshold(), 1) << question;
+    Game().OpenQuestion(22);
+    Wait(0.5f);
+    EXPECT_EQ(Input::TapThreshold(), usual) << question;
+  }
 }
 
 }  // namespace

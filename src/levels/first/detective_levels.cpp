@@ -111,10 +111,12 @@ class Level388CellManager : public BaseCellManager {
   std::vector<Ref<Node>> Painters, Canvases;
   Ref<SwipeListener> SwipeController;
   std::vector<int> CompletedPaintings;
+  PatientSwipes patience;
 
   void OnStart() override {
     BaseCellManager::OnStart();
     SwipeController->OnFingerSwipeEvent.Add(this, &Level388CellManager::OnFingerSwipe);
+    patience.Begin();
   }
 
   bool IsProven() const { return CompletedPaintings.size() == Canvases.size(); }
