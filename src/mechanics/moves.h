@@ -42,6 +42,12 @@ void LockDrop(Node& piece, Ref<AudioSource> sound = {});
 /// step. True at the last one only.
 bool CountOwnDrop(BaseCellManager& level, const Contact& contact);
 
+/// For a watcher that acts once: true at the first call in which `crossed` holds, which also sets `done`.
+inline bool FirstTime(bool& done, bool crossed) {
+  if (done || !crossed) return false;
+  return done = true;
+}
+
 /// Gives the props the scale of the pinch shield.
 void FollowScale(const Node& shield, std::initializer_list<Ref<Node>> props);
 /// Keeps the shield at its present size.

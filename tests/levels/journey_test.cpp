@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "play/base_cell_manager.h"
 #include "play/game_manager.h"
@@ -115,6 +116,46 @@ TEST_F(NodeWalkTest, EachDangerFailsOnceAndPutsEverythingBack) {
     EXPECT_TRUE(StandsOn("Start"));
     EXPECT_EQ(Locate("UpperPin"), pin);
   }
+}
+
+class RainbowTest : public GameTest {
+ protected:
+  void SetUp() override {
+    OpenQuestion(505);
+    const Ref<BaseCellManager> level = GameManager::Instance().GetPrepareLevelGO()->Get<BaseCellManager>();
+    level->onFailed.Add(level, [this] { ++failures; });
+    Play("wait 2.5");
+    pins = {Locate("LowPin"), Locate("MiddlePin"), Locate("HighPin")};
+  }
+  std::vector<Vec2> Pins() const { return {Locate("LowPin"), Locate("MiddlePin"), Locate("HighPin")}; }
+  float Painted() const {
+    float fill = 0;
+    for (int band = 1; band <= 7; ++band) fill += Get<Image>(fmt::format("Band{}", band))->fillAmount;
+    return fill;
+  }
+
+  std::vector<Vec2> pins;
+  int failures = 0;
+};
+
+TEST_F(RainbowTest, AnInnerColourFirstFailsOnceAndPutsEverythingBack) {
+  // The lowest pin, pulled all the way, lets the inner colours out with the outer ones.
+  Play("drag LowPin Stage+445,140 in 0.2 \n wait 1.5");
+  EXPECT_EQ(failures, 1);
+  Play("wait 3");
+  EXPECT_EQ(Pins(), pins);
+  EXPECT_EQ(Painted(), 0);
+  EXPECT_EQ(failures, 1);
+}
+
+TEST_F(RainbowTest, TheRestartButtonStartsAgainWithoutAFailure) {
+  // Pulled a third of the way, the pin lets out the outermost colour alone.
+  Play("drag LowPin Stage+160,140 \n wait 2");
+  EXPECT_GT(Painted(), 0);
+  Play("tap Restart \n wait 1");
+  EXPECT_EQ(Pins(), pins);
+  EXPECT_EQ(Painted(), 0);
+  EXPECT_EQ(failures, 0);
 }
 
 }  // namespace

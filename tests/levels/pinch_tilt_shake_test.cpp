@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "support/game_test.h"
 
 namespace mindloft {
@@ -17,6 +19,15 @@ TEST_F(PinchTiltShakeTest, AGestureThatFallsShortWinsNothing) {
     OpenQuestion(question);
     Play(steps);
     EXPECT_FALSE(WaitUntilSolved()) << question;
+  }
+}
+
+TEST_F(PinchTiltShakeTest, TheCandlesGoOutInAnyOrder) {
+  for (const char* order : {"Left Middle Right", "Right Left Middle"}) {
+    OpenQuestion(275);
+    std::istringstream flames(order);
+    for (std::string flame; flames >> flame;) Play("pinch " + flame + " 0.3");
+    EXPECT_TRUE(WaitUntilSolved()) << order;
   }
 }
 

@@ -111,10 +111,12 @@ class Level388CellManager : public BaseCellManager {
   std::vector<Ref<Node>> Painters, Canvases;
   Ref<SwipeListener> SwipeController;
   std::vector<int> CompletedPaintings;
+  PatientSwipes patience;
 
   void OnStart() override {
     BaseCellManager::OnStart();
     SwipeController->OnFingerSwipeEvent.Add(this, &Level388CellManager::OnFingerSwipe);
+    patience.Begin();
   }
 
   bool IsProven() const { return CompletedPaintings.size() == Canvases.size(); }
@@ -155,10 +157,10 @@ class Level389CellManager : public BaseCellManager {
   void MagnifierDragEnd() { IsDragging = false; }
 
   void OnUpdate() override {
-    if (!IsDragging || IsSignatureFound || !IsWithin(*Magnifier, *HiddenSignature, TargetRadius)) return;
+    if (!FirstTime(IsSignatureFound, IsDragging && IsWithin(*Magnifier, *HiddenSignature, TargetRadius)))
+      return;
     Magnifier->Get<Drag>()->SetEnabled(false);
     Play(Magnifier);
-    IsSignatureFound = true;
   }
 
   void OnNameTagClick(int nameIndex) {
@@ -246,10 +248,9 @@ class Level391CellManager : public BaseCellManager {
   void ObjectDragEnd() { isBarDragged = false; }
 
   void OnUpdate() override {
-    if (!isBarDragged || isFinalized || CageBar->LocalPosition().x <= OpenBeyond) return;
+    if (!FirstTime(isFinalized, isBarDragged && CageBar->LocalPosition().x > OpenBeyond)) return;
     Play(TargetPerson);
     ReportSuccess();
-    isFinalized = true;
   }
 };
 REGISTER(Level391CellManager)

@@ -109,9 +109,7 @@ class Level102CellManager : public DragTargetCollisionCellManager {
   bool solved = false;
 
   void OnUpdate() override {
-    if (solved || stepSize != 3) return;
-    solved = true;
-    Play(finalTransitions);
+    if (FirstTime(solved, stepSize == 3)) Play(finalTransitions);
   }
 };
 REGISTER(Level102CellManager)

@@ -30,9 +30,7 @@ class Level14CellManager : public BaseCellManager {
   }
 
   void OnUpdate() override {
-    if (deviceUpsideDown || !GyroUtility::IsRolledUpsideDown(0)) return;
-    deviceUpsideDown = true;
-    Play(transition);
+    if (FirstTime(deviceUpsideDown, GyroUtility::IsRolledUpsideDown(0))) Play(transition);
   }
 };
 REGISTER(Level14CellManager)
@@ -50,8 +48,7 @@ class Level101CellManager : public BaseCellManager {
   void OnUpdate() override {
     if (solvedBool) return;
     FollowScale(*shield, {wallet, shieldRotate});
-    if (shield->LocalScale().x >= 0.8f) return;
-    solvedBool = true;
+    if (!FirstTime(solvedBool, shield->LocalScale().x < 0.8f)) return;
     FreezePinch(*shield);
     Play(finalTransitions);
   }
@@ -69,8 +66,7 @@ class Level118CellManager : public BaseCellManager {
   bool solvedBool = false;
 
   void OnUpdate() override {
-    if (solvedBool || shield->LocalScale().x <= 1.1f) return;
-    solvedBool = true;
+    if (!FirstTime(solvedBool, shield->LocalScale().x > 1.1f)) return;
     FollowScale(*shield, {cloud});
     Play(scaleTransitions);
   }
@@ -119,8 +115,7 @@ class Level274CellManager : public BaseCellManager {
 
   void OnUpdate() override {
     FollowScale(*shield, {keyImage});
-    if (solvedBool || shield->LocalScale().x >= PinchedSmall) return;
-    solvedBool = true;
+    if (!FirstTime(solvedBool, shield->LocalScale().x < PinchedSmall)) return;
     FreezePinch(*shield);
     if (!TransitionsOf(transitionss)) return;
     Play(transitionss);
@@ -145,8 +140,7 @@ class Level275CellManager : public BaseCellManager {
 
   void OnUpdate() override {
     for (size_t i = 0; i < solvedBool.size(); ++i) {
-      if (solvedBool[i] || shield.at(i)->LocalScale().x >= PinchedSmall) continue;
-      solvedBool[i] = true;
+      if (!FirstTime(solvedBool[i], shield.at(i)->LocalScale().x < PinchedSmall)) continue;
       FreezePinch(*shield[i]);
       Play(transitionss.at(i));
     }

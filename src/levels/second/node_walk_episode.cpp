@@ -149,6 +149,7 @@ class BJLevel9CellManager : public PinWorldCellManager {
 
  public:
   Ref<SwipeListener> swipeController;
+  PatientSwipes patience;
 
   void OnCreate() override {
     Super::OnCreate();
@@ -157,6 +158,11 @@ class BJLevel9CellManager : public PinWorldCellManager {
   }
 
   void OnFingerSwipe(char direction, int /*swipeIndex*/) { worldController->OnFingerSwipe(direction); }
+
+  void OnStart() override {
+    Super::OnStart();
+    patience.Begin();
+  }
 
   void OnSuccess() override {
     Play(TransitionsOf(Owner()));

@@ -28,7 +28,8 @@ bool Run(const Options& options, const std::filesystem::path& script);
 bool Road(const Options& options);
 bool Monkey(const Options& options, float seconds);
 bool Bench(const Options& options);
-/// Lays the pictures that `--shots` left in `folder` side by side, the given `views` of each level.
+/// Lays the given `views` of each level side by side, from the pictures in `folder`. Levels that lack one are
+/// first played there, as `solve --shots` would.
 bool Sheet(const Options& options, const std::filesystem::path& folder,
            const std::vector<std::string>& views);
 

@@ -1,10 +1,25 @@
 #include <fmt/core.h>
 
+#include <ranges>
+
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
 #include "playtest/commands/commands.h"
+
+namespace {
+
+/// "start,solved" as its names. One argument, so that questions may follow it.
+std::vector<std::string> SplitViews(const std::string& list) {
+  std::vector<std::string> views;
+  for (const auto& view : std::views::split(list, ',')) {
+    if (!view.empty()) views.emplace_back(view.begin(), view.end());
+  }
+  return views;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace mindloft;
@@ -12,7 +27,7 @@ int main(int argc, char** argv) {
   std::pair<int, int> screen{1080, 1920};
   std::filesystem::path path;
   float seconds = 30;
-  std::vector<std::string> views{"start", "solved"};
+  std::string views = "start,solved";
   std::function<bool()> command;
 
   CLI::App app("Plays Mindloft on a scripted host, without a display. See docs/playtest.md.");
@@ -51,10 +66,11 @@ int main(int argc, char** argv) {
     return Commands::Monkey(options, seconds);
   }))->add_option("--seconds", seconds, "Simulated seconds in each level");
   withQuestions(add("bench", "Measures loading and drawing", [&] { return Commands::Bench(options); }));
-  CLI::App* sheet = add("sheet", "Makes contact sheets of the pictures in a folder",
-                        [&] { return Commands::Sheet(options, path, views); });
-  sheet->add_option("DIR", path)->required()->check(CLI::ExistingDirectory);
-  withQuestions(sheet)->add_option("--views", views, "Which pictures of a level")->delimiter(',');
+  CLI::App* sheet = add("sheet", "Lays the levels' pictures side by side, playing those that have none",
+                        [&] { return Commands::Sheet(options, path, SplitViews(views)); });
+  sheet->add_option("DIR", path)->required();
+  withQuestions(sheet)->add_option("--views", views,
+                                   "Which pictures of a level, such as start,mid,solved,mistake");
 
   CLI11_PARSE(app, argc, argv);
   options.screen = {screen.first, screen.second};
