@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/app_constants.h"
 #include "engine/localization/localization.h"
 #include "engine/platform/preferences.h"
@@ -89,6 +91,26 @@ TEST_F(DailyTest, EightDaysOfBonusesAndChallengesThenAMissedDay) {
     EXPECT_TRUE(Find("DailyTimerButton") && !Find("DailyButton"));
   }
   EXPECT_EQ(Profile().OpenedLevel, 2);
+}
+
+TEST_F(DailyTest, EveryDayOfAMonthBringsAChallengeOfItsOwnThatCanBeWonInTime) {
+  fps = 20;
+  StartOnMap(2);
+  // To the first of July, a month of 31 days.
+  host.PassTime(21 * 24h);
+  std::set<int> questions;
+  for (int day = 1; day <= 31; ++day) {
+    SCOPED_TRACE(day);
+    ASSERT_EQ(Clock::Now().Day(), day);
+    StartChallenge();
+    questions.insert(m_question);
+    SolveChallenge();
+    EmptyChest();
+    DeclineOffer();
+    ASSERT_EQ(State(), GameState::Map);
+    host.PassTime(24h);
+  }
+  EXPECT_EQ(questions.size(), 31u);
 }
 
 TEST_F(DailyTest, TheBonusStaysDueUntilClaimedAndThenRestsFor24Hours) {
