@@ -37,6 +37,7 @@ TEST_F(WeeklyReviewTest, ShowsTheRiddleItsReviewsAndOnlyWebLinks) {
   EXPECT_EQ(Get<Label>("WeeklyQuestion")->Text(), "What is it?");
   EXPECT_EQ(Get<Image>("WeeklyImage")->sprite.Size(), Vec2(8, 6));
   EXPECT_FALSE(Find("WeeklyTalkButton"));
+  EXPECT_FALSE(Find("NoRiddle"));
   Play("tap WeeklyPostButton \n tap ShowReviewsButton");
   EXPECT_THAT(host.openedUrls, ElementsAre("https://example.com/post"));
   EXPECT_EQ(Find("ReviewList")->Child(1)->GetInChildren<RichLabel>()->Text(), "Hard");
@@ -49,6 +50,7 @@ TEST_F(WeeklyReviewTest, ShowsTheRiddleItsReviewsAndOnlyWebLinks) {
 TEST_F(WeeklyReviewTest, AnUnreadableFileGivesAnEmptyScreenThatCloses) {
   Open([] { FileUtilities::SaveFile("rubbish", AppConstants::LocalFileWeeklyReview); });
   EXPECT_FALSE(Find("ShowReviewsButton"));
+  EXPECT_TRUE(Find("NoRiddle"));
   Play("tap WeeklyCloseButton");
   EXPECT_EQ(State(), GameState::Map);
 }
