@@ -159,6 +159,23 @@ TEST_F(MetaWidgetTest, AFlexibleGridSharesOutItsWidth) {
   EXPECT_EQ(grid->Get<GridLayout>()->CellSize(), Vec2(110));
 }
 
+TEST_F(MetaWidgetTest, ALevelsOwnNumberLiesOverTheHudsWhereThereIsOne) {
+  const auto label = [&] {
+    const Ref<Node> node = MakeOnCanvas("{text: '7', at: [-100, -50], size: [60, 70], LevelNumberPosition: {levelT: .}}");
+    Frame();
+    return node;
+  };
+  const Ref<Node> alone = label();
+  EXPECT_EQ(alone->Position(), Vec3(440, 910, 0));
+  EXPECT_EQ(alone->Size(), Vec2(60, 70));
+
+  MakeOnCanvas("{tag: LevelNumberButton, at: [200, 300], size: [180, 90]}");
+  const Ref<Node> placed = label();
+  EXPECT_EQ(placed->Position(), Vec3(740, 1260, 0));
+  EXPECT_EQ(placed->Size(), Vec2(180, 70));
+  EXPECT_EQ(placed->Get<Label>()->align, TextAlign::Left);
+}
+
 TEST_F(MetaWidgetTest, ARoundedImageHasClearCornersAndRefusesABorderThatDoesNotFit) {
   const auto paint = [&](int radius) {
     const Ref<Node> node = MakeOnCanvas(fmt::format(
