@@ -134,6 +134,12 @@ TEST_F(DailyTest, EveryDayOfAMonthBringsAChallengeOfItsOwnThatCanBeWonInTime) {
   for (int day = 1; day <= 31; ++day) {
     SCOPED_TRACE(day);
     ASSERT_EQ(Clock::Now().Day(), day);
+    if (day == 1) {
+      // Only a start uses up the day.
+      OpenChallenge();
+      Play("tap DailyStart/CloseButton");
+      ASSERT_EQ(State(), GameState::Map);
+    }
     StartChallenge();
     questions.insert(m_question);
     SolveChallenge();
@@ -143,6 +149,7 @@ TEST_F(DailyTest, EveryDayOfAMonthBringsAChallengeOfItsOwnThatCanBeWonInTime) {
     host.PassTime(24h);
   }
   EXPECT_EQ(questions.size(), 31u);
+  EXPECT_EQ(Profile().DailyLevels.size(), 31u);
 }
 
 TEST_F(DailyTest, TheBonusStaysDueUntilClaimedAndThenRestsFor24Hours) {
