@@ -9,6 +9,7 @@
 #include "meta/daily/daily_reward_controls.h"
 #include "meta/daily/streaks.h"
 #include "play/game_manager.h"
+#include "services/bridge/platform.h"
 #include "support/game_test.h"
 #include "support/purse.h"
 
@@ -123,6 +124,12 @@ TEST_F(DailyTest, TwelveDaysOfBonusesAndChallenges) {
     }
   }
   EXPECT_EQ(Profile().OpenedLevel, 2);
+  std::vector<std::string> signs;
+  for (const auto& [className, method, arguments] : host.CallsOf("TJCustomEvent")) {
+    if (arguments.size() > 1 && std::get<std::string>(arguments[0]) == "universal_sign_click")
+      signs.push_back(std::get<Zq::Attributes>(arguments[1]).at("sign"));
+  }
+  EXPECT_THAT(signs, testing::ElementsAre("0", "1", "2", "3", "4", "5", "6", "0", "1", "2", "3", "0"));
 }
 
 TEST_F(DailyTest, EveryDayOfAMonthBringsAChallengeOfItsOwnThatCanBeWonInTime) {
