@@ -34,7 +34,10 @@ void WeeklyReviewControls::OnCreate() {
   weeklyQuestion->SetText(week.WeeklyQuestion);
   UtilityExtensions::TryOrPrint(
       this, [&] { weeklyImage->SetSprite(FileUtilities::GetCacheSprite(week.WeeklyImage)); });
-  weeklyImage->SetEnabled(static_cast<bool>(weeklyImage->sprite));
+  const bool hasPicture = static_cast<bool>(weeklyImage->sprite);
+  weeklyImage->SetEnabled(hasPicture);
+  pictureFrame->SetActive(hasPicture);
+  noRiddleNotice->SetActive(!hasPicture && week.WeeklyQuestion.empty());
   facebookButton->SetActive(Http::IsWebAddress(week.FacebookPostUrl));
   instagramButton->SetActive(Http::IsWebAddress(week.InstagramPostUrl));
   showReviewsButton->SetActive(!week.Reviews.empty());

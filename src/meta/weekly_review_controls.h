@@ -28,7 +28,7 @@ struct WeeklyReview {
 class WeeklyReviewControls : public BaseControls {
   COMPONENT(WeeklyReviewControls, BaseControls)
   FIELDS(weeklyQuestion, weeklyImage, showReviewsButton, reviewPanel, reviewPanelContainer, reviewItem,
-         facebookButton, instagramButton)
+         facebookButton, instagramButton, pictureFrame, noRiddleNotice)
   HANDLERS(ToggleReviewPanel, OpenFacebookPost, OpenInstagramPost, ClosePanel)
 
  public:
@@ -52,6 +52,8 @@ class WeeklyReviewControls : public BaseControls {
   Template reviewItem;
   /// Each shows only if there is a post to open.
   Ref<Node> facebookButton, instagramButton;
+  /// The frame shows only round a picture, and the notice only while there is no riddle at all.
+  Ref<Node> pictureFrame, noRiddleNotice;
   bool IsReviewPanelOpen = false;
 };
 

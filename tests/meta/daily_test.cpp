@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/app_constants.h"
 #include "engine/localization/localization.h"
 #include "engine/platform/preferences.h"
@@ -7,6 +9,7 @@
 #include "meta/daily/daily_reward_controls.h"
 #include "meta/daily/streaks.h"
 #include "play/game_manager.h"
+#include "services/bridge/platform.h"
 #include "support/game_test.h"
 #include "support/purse.h"
 
@@ -31,9 +34,15 @@ class DailyTest : public GameTest {
     WaitFor(GameState::Map);
   }
 
-  void StartChallenge() {
-    Play("wait DailyButton \n tap DailyButton \n wait DailyStartButton \n tap DailyStartButton \n wait 0.5");
+  void OpenChallenge() {
+    Play("wait DailyButton \n tap DailyButton \n wait DailyStartButton");
     m_question = GameManager::Instance().GetDailyQuestionNo();
+  }
+  void StartChallenge() {
+    OpenChallenge();
+    Play("tap DailyStartButton \n wait 0.5");
+    // Each is timed from nought, whatever the ones before took.
+    EXPECT_LE(Get<DailyChallengeControls>("DailyCanvas")->GetRemainingTime(), 1);
   }
   void SolveChallenge() {
     Play(LevelScript::Load(m_question).solution);
@@ -54,16 +63,28 @@ class DailyTest : public GameTest {
   int m_question = 0;
 };
 
-TEST_F(DailyTest, EightDaysOfBonusesAndChallengesThenAMissedDay) {
+TEST_F(DailyTest, TwelveDaysOfBonusesAndChallenges) {
+  enum class Try { Solve, GiveUp, RunOutOfTime, StartAfterMidnight };
   struct Day {
     int hoursAway;
     Purse bonus;
-    /// The streak day that the chest shows; 0 where the challenge is given up.
+    Try play;
+    /// The streak day that the chest shows, where the challenge is solved.
     int streak;
   };
-  const Day days[] = {{0, {75, 0, 0}, 1}, {24, {0, 1, 0}, 2},   {24, {0, 0, 1}, 0},  {24, {0, 2, 0}, 3},
-                      {24, {}, 4},        {24, {100, 0, 0}, 5}, {24, {75, 2, 2}, 6}, {24, {75, 0, 0}, 7},
-                      {24, {0, 1, 0}, 1}, {24, {0, 0, 1}, 2},   {48, {75, 0, 0}, 1}};
+  using enum Try;
+  const Day days[] = {{0, {75, 0, 0}, StartAfterMidnight, 1},
+                      {24, {0, 1, 0}, Solve, 2},
+                      {24, {0, 0, 1}, GiveUp},
+                      {24, {0, 2, 0}, Solve, 3},
+                      {24, {}, RunOutOfTime},
+                      {24, {100, 0, 0}, Solve, 4},
+                      {24, {75, 2, 2}, Solve, 5},
+                      {24, {75, 0, 0}, Solve, 6},
+                      {24, {0, 1, 0}, Solve, 7},
+                      {24, {0, 0, 1}, Solve, 1},
+                      {24, {0, 2, 0}, Solve, 2},
+                      {48, {75, 0, 0}, Solve, 1}};
   fps = 20;
   StartWithBonusDue();
   Purse expected = Purse::Stored();
@@ -74,9 +95,17 @@ TEST_F(DailyTest, EightDaysOfBonusesAndChallengesThenAMissedDay) {
     expected += day.bonus;
     EXPECT_EQ(Preferences::GetInt(AppConstants::PlayerPrefKeyLuckyWheelBonus), &day - days >= 4);
 
-    StartChallenge();
-    if (day.streak == 0) {
+    if (day.play == StartAfterMidnight) {
+      host.PassTime(24h - 10s - Clock::Now().TimeOfDay());
+      OpenChallenge();
+      Play("clock +20 \n tap DailyStartButton \n wait 0.5");
+    } else {
+      StartChallenge();
+    }
+    if (day.play == GiveUp) {
       Play("tap DailyBackButton \n wait DailyGiveUpButton \n tap DailyGiveUpButton");
+    } else if (day.play == RunOutOfTime) {
+      Play("wait 60 \n wait DailyNoThanksButton 4 \n tap DailyNoThanksButton");
     } else {
       SolveChallenge();
       Frame();
@@ -87,8 +116,47 @@ TEST_F(DailyTest, EightDaysOfBonusesAndChallengesThenAMissedDay) {
     ASSERT_EQ(Purse::Stored(), expected);
     EXPECT_EQ(State(), GameState::Map);
     EXPECT_TRUE(Find("DailyTimerButton") && !Find("DailyButton"));
+    if (day.play == StartAfterMidnight) {
+      // The challenge counts for the day on which it began: it cannot be played again that day.
+      Relaunch();
+      WaitFor(GameState::Map);
+      EXPECT_TRUE(Find("DailyTimerButton") && !Find("DailyButton"));
+    }
   }
   EXPECT_EQ(Profile().OpenedLevel, 2);
+  std::vector<std::string> signs;
+  for (const auto& [className, method, arguments] : host.CallsOf("TJCustomEvent")) {
+    if (arguments.size() > 1 && std::get<std::string>(arguments[0]) == "universal_sign_click")
+      signs.push_back(std::get<Zq::Attributes>(arguments[1]).at("sign"));
+  }
+  EXPECT_THAT(signs, testing::ElementsAre("0", "1", "2", "3", "4", "5", "6", "0", "1", "2", "3", "0"));
+}
+
+TEST_F(DailyTest, EveryDayOfAMonthBringsAChallengeOfItsOwnThatCanBeWonInTime) {
+  fps = 20;
+  StartOnMap(2);
+  // To the first of July, a month of 31 days.
+  host.PassTime(21 * 24h);
+  std::set<int> questions;
+  for (int day = 1; day <= 31; ++day) {
+    SCOPED_TRACE(day);
+    ASSERT_EQ(Clock::Now().Day(), day);
+    if (day == 1) {
+      // Only a start uses up the day.
+      OpenChallenge();
+      Play("tap DailyStart/CloseButton");
+      ASSERT_EQ(State(), GameState::Map);
+    }
+    StartChallenge();
+    questions.insert(m_question);
+    SolveChallenge();
+    EmptyChest();
+    DeclineOffer();
+    ASSERT_EQ(State(), GameState::Map);
+    host.PassTime(24h);
+  }
+  EXPECT_EQ(questions.size(), 31u);
+  EXPECT_EQ(Profile().DailyLevels.size(), 31u);
 }
 
 TEST_F(DailyTest, TheBonusStaysDueUntilClaimedAndThenRestsFor24Hours) {
@@ -139,7 +207,6 @@ TEST_F(DailyTest, TimeRunsOutButNotWhileTheHintShowsAndMidnightBringsOneNewTry) 
   EXPECT_EQ(TextOf("DailyTimerButton/Label"), "0:59:30");
   Play("clock +3571");
   StartChallenge();
-  EXPECT_LE(Get<DailyChallengeControls>("DailyCanvas")->GetRemainingTime(), 1);
   Relaunch();
   WaitFor(GameState::Map);
   EXPECT_FALSE(Find("DailyButton"));

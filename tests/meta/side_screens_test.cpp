@@ -37,6 +37,7 @@ TEST_F(WeeklyReviewTest, ShowsTheRiddleItsReviewsAndOnlyWebLinks) {
   EXPECT_EQ(Get<Label>("WeeklyQuestion")->Text(), "What is it?");
   EXPECT_EQ(Get<Image>("WeeklyImage")->sprite.Size(), Vec2(8, 6));
   EXPECT_FALSE(Find("WeeklyTalkButton"));
+  EXPECT_FALSE(Find("NoRiddle"));
   Play("tap WeeklyPostButton \n tap ShowReviewsButton");
   EXPECT_THAT(host.openedUrls, ElementsAre("https://example.com/post"));
   EXPECT_EQ(Find("ReviewList")->Child(1)->GetInChildren<RichLabel>()->Text(), "Hard");
@@ -49,6 +50,7 @@ TEST_F(WeeklyReviewTest, ShowsTheRiddleItsReviewsAndOnlyWebLinks) {
 TEST_F(WeeklyReviewTest, AnUnreadableFileGivesAnEmptyScreenThatCloses) {
   Open([] { FileUtilities::SaveFile("rubbish", AppConstants::LocalFileWeeklyReview); });
   EXPECT_FALSE(Find("ShowReviewsButton"));
+  EXPECT_TRUE(Find("NoRiddle"));
   Play("tap WeeklyCloseButton");
   EXPECT_EQ(State(), GameState::Map);
 }
@@ -155,6 +157,23 @@ TEST_F(MetaWidgetTest, AFlexibleGridSharesOutItsWidth) {
   const Ref<Node> grid =
       MakeOnCanvas("{size: [360, 50], GridLayout: {columns: 3, spacing: 15}, FlexibleGridLayout: {}}");
   EXPECT_EQ(grid->Get<GridLayout>()->CellSize(), Vec2(110));
+}
+
+TEST_F(MetaWidgetTest, ALevelsOwnNumberLiesOverTheHudsWhereThereIsOne) {
+  const auto label = [&] {
+    const Ref<Node> node = MakeOnCanvas("{text: '7', at: [-100, -50], size: [60, 70], LevelNumberPosition: {levelT: .}}");
+    Frame();
+    return node;
+  };
+  const Ref<Node> alone = label();
+  EXPECT_EQ(alone->Position(), Vec3(440, 910, 0));
+  EXPECT_EQ(alone->Size(), Vec2(60, 70));
+
+  MakeOnCanvas("{tag: LevelNumberButton, at: [200, 300], size: [180, 90]}");
+  const Ref<Node> placed = label();
+  EXPECT_EQ(placed->Position(), Vec3(740, 1260, 0));
+  EXPECT_EQ(placed->Size(), Vec2(180, 70));
+  EXPECT_EQ(placed->Get<Label>()->align, TextAlign::Left);
 }
 
 TEST_F(MetaWidgetTest, ARoundedImageHasClearCornersAndRefusesABorderThatDoesNotFit) {

@@ -26,7 +26,10 @@ class CountDownControls : public Component {
 
   void OnEnable() override;
   void OnUpdate() override;
-  void OnDisable() override { StopCountDown(); }
+  void OnDisable() override {
+    StopCountDown();
+    countdown = TotalTime;
+  }
 
  private:
   void Show(int seconds);
