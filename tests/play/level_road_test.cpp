@@ -83,17 +83,21 @@ TEST_F(LevelRoadTest, AFailureStartsTheStepsAgainAndShowsOneMarkAtATime) {
 
 TEST_F(LevelRoadTest, LeavingDuringAFinalRoutineBooksNothingMore) {
   for (const bool skips : {false, true}) {
-    StartIn(3, 3, 100);
+    SCOPED_TRACE(skips ? "skip" : "map");
+    StartIn(4, 4, 100);
+    // This level waits more than two seconds between its last drop and its success.
+    ASSERT_EQ(Logic().question.No, 903);
     BuyHint();
     const Ref<BaseCellManager> logic = Logic();
-    logic->After(2, [logic] { logic->ReportSuccess(); });
+    Play("drag LeftLeg Hands \n drag RightLeg Hands");
+    ASSERT_EQ(logic->stepSize, logic->questionStepSize);
     Play(skips ? "tap SkipButton" : "tap SettingsButton \n wait MapButton \n tap MapButton");
     EXPECT_FALSE(logic);
     Enter(Profile().LevelIndex);
     Wait(4);
     EXPECT_EQ(State(), GameState::Playing);
-    EXPECT_THAT(Numbers(Profile().PassedLevels), ElementsAre(1, 2));
-    EXPECT_EQ(Profile().OpenedLevel, skips ? 4 : 3);
+    EXPECT_THAT(Numbers(Profile().PassedLevels), ElementsAre(1, 2, 3));
+    EXPECT_EQ(Profile().OpenedLevel, skips ? 5 : 4);
   }
 }
 
