@@ -1,6 +1,7 @@
 #include "app/ui/tips_panel.h"
 #include "engine/platform/preferences.h"
 #include "play/play_test.h"
+#include "play/win_panel_controls.h"
 
 namespace mindloft {
 namespace {
@@ -160,6 +161,13 @@ TEST_F(MoneyTest, TheWinPanelPaysEachLevelItsClaimAndThenLeavesByItself) {
     Wait(AdSeconds);
     EXPECT_EQ(LastPlacement(), c.placement);
     EXPECT_THAT(Profile().Coin, c.coins);
+  }
+}
+
+TEST_F(MoneyTest, TheDrawnGiftIsOftenSmallAndSeldomLarge) {
+  for (const auto& [roll, gift] :
+       {std::pair{1, 75}, {50, 75}, {51, 100}, {75, 100}, {76, 125}, {95, 125}, {96, 150}, {100, 150}}) {
+    EXPECT_EQ(WinPanelControls::GiftOfRoll(roll), gift) << roll;
   }
 }
 
