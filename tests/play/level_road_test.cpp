@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/platform/preferences.h"
 #include "meta/daily/daily_reward_controls.h"
+#include "play/win_panel_controls.h"
 #include "play/play_test.h"
 
 namespace mindloft {
@@ -153,6 +154,20 @@ TEST_F(LevelRoadTest, ALevelThatFailsToLoadLeavesAWorkingMap) {
   TakeFaults();
   Play("wait Level2 \n tap Level2 \n wait PlayButton \n tap PlayButton");
   WaitFor(GameState::Playing);
+}
+
+TEST_F(LevelRoadTest, ThePlainerPanelReturnsToTheMapThoughTheFacadeNeverAnswers) {
+  StartIn(2, 2);
+  const Ref<Node> panel = Instantiate(Template::Load("LevelUpPanelPrefab"), nullptr);
+  panel->Get<LevelUpControls>()->SetLevelUpText("Well done");
+  Play("wait LevelUpPanel/ShareButton \n tap LevelUpPanel/ShareButton \n wait 0.3");
+  EXPECT_TRUE(Find("ShareCanvas"));
+  Play("wait 5 \n tap LevelUpPanel/NextButton");
+  EXPECT_EQ(State(), GameState::Map);
+  Wait(4);
+  EXPECT_FALSE(panel);
+  EXPECT_FALSE(CanTouch("PlayButton"));
+  EXPECT_TRUE(host.Logged("<AMRSDK> Show Interstitial"));
 }
 
 TEST_F(LevelRoadTest, LevelsAndDaysFindTheirQuestions) {
