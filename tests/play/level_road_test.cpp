@@ -21,7 +21,11 @@ TEST_F(LevelRoadTest, AFirstLaunchLeadsThroughLevelOneToLevelTwoAndTheNextGoesOn
   EXPECT_EQ(TextOf("HudCoins/Coins"), "200");
   Win();
   EXPECT_NE(TextOf("PunchLine"), "");
-  Play("wait NextButton \n tap NextButton \n wait PlayButton \n tap PlayButton");
+  Play("wait NextButton \n tap NextButton \n wait PlayButton");
+  // The first launch asks for no daily bonus, and the day's challenge stands open.
+  EXPECT_FALSE(Find("BonusClaimButton"));
+  EXPECT_TRUE(Find("DailyButton") && !Find("DailyTimerButton"));
+  Play("tap PlayButton");
   WaitFor(GameState::Playing);
   EXPECT_EQ(TextOf("LevelNumber"), "2");
   EXPECT_EQ(Logic().question.No, LevelScript::Road()[1]);
