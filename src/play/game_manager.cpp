@@ -80,8 +80,8 @@ void GameManager::OnStart() {
   if (!PlayFirstLevel()) {
     SetState(GameState::Map);
     CheckDailyReward();
+    CheckDailyChallenge();
   }
-  CheckDailyChallenge();
   NotificationManager::Instance().dailyChallangeDone = [self = Ref<Self>(this)] {
     return !self || self->DailyChallangeDone();
   };
@@ -177,8 +177,10 @@ void GameManager::ShowMap() {
 }
 
 void GameManager::ReturnToMap() {
-  ShowMap();
+  SetState(GameState::Map);
+  PopupManager::Instance().ClearPopups();
   if (!IsDesignScene()) MapLevelControls::Instance().ReturnToMap();
+  HideGuide();
 }
 
 void GameManager::ReturnToMapFromSettings() {

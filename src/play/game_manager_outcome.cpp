@@ -52,7 +52,6 @@ void GameManager::Success(const BaseCellManager& level) {
     RunRoutine(dailyChallengeGO, C_DailyChallengeSuccessActions());
   } else {
     SetState(GameState::Success);
-    HideGuide();
     Print(this, "Success");
     RunRoutine(currentLevelGO, C_SuccessActions());
   }
@@ -121,6 +120,7 @@ void GameManager::ShowLevelUp() {
   SetState(GameState::LevelUp);
   WinPanelControls& panel = *levelUpGO->Get<WinPanelControls>();
   if (IsDesignScene()) return panel.EnableNextButtons();
+  HideGuide();
 
   const UserProfile& user = User();
   panel.SetLevelUpText(Localization::Translate(

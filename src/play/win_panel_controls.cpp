@@ -38,10 +38,6 @@ bool IsGiftDue(int solved) {
   return solved > 0 && solved % LevelsPerGift == 0 && !LevelMark::GiftClaimed(solved).IsSet();
 }
 
-int DrawGift() {
-  const int roll = Random::Shared().Range(1, 101);
-  return roll <= 50 ? 75 : roll <= 75 ? 100 : roll <= 95 ? 125 : 150;
-}
 
 void BringIn(Node& button) {
   button.SetActive(true);
@@ -157,7 +153,7 @@ Routine WinPanelControls::C_Reward(std::function<void()> onGift) {
   PlayRewardTransition();
   UtilityExtensions::Print(this, "Ads finished, get reward!");
   if (giftEarnedBool || giftEarnedBoolHigherLevels) {
-    const int gift = giftEarnedBool ? FirstGift : DrawGift();
+    const int gift = giftEarnedBool ? FirstGift : GiftOfRoll(Random::Shared().Range(1, 101));
     giftEarnedBool = giftEarnedBoolHigherLevels = false;
     giftBrainCount = PlainClaim;
     PlayRewardTextTransition(gift);
@@ -171,6 +167,10 @@ Routine WinPanelControls::C_Reward(std::function<void()> onGift) {
   SetBrainPointText(game.User().Coin);
   co_await RealSeconds(1.2f);
   DisableAnimObject();
+}
+
+int WinPanelControls::GiftOfRoll(int roll) {
+  return roll <= 50 ? 75 : roll <= 75 ? 100 : roll <= 95 ? 125 : 150;
 }
 
 void WinPanelControls::SetClaimButtonText(int coins) {

@@ -43,6 +43,8 @@ class WinPanelControls : public MonoSingleton<WinPanelControls> {
   void WatchRewardedAds();
   /// Pays for a watched advertisement and shows the coins arrive. `onGift` is called if it was a gift.
   Routine C_Reward(std::function<void()> onGift = {});
+  /// The drawn gift for a roll of 1 to 100: half the time 75, then 100, 125 and, rarely, 150.
+  static int GiftOfRoll(int roll);
   void SetClaimButtonText(int coins);
   void SetClaimButtonTransition(int coins);
   void PlayRewardTransition();

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/platform/preferences.h"
 #include "meta/daily/daily_reward_controls.h"
+#include "play/win_panel_controls.h"
 #include "play/play_test.h"
 
 namespace mindloft {
@@ -20,7 +21,11 @@ TEST_F(LevelRoadTest, AFirstLaunchLeadsThroughLevelOneToLevelTwoAndTheNextGoesOn
   EXPECT_EQ(TextOf("HudCoins/Coins"), "200");
   Win();
   EXPECT_NE(TextOf("PunchLine"), "");
-  Play("wait NextButton \n tap NextButton \n wait PlayButton \n tap PlayButton");
+  Play("wait NextButton \n tap NextButton \n wait PlayButton");
+  // The first launch asks for no daily bonus, and the day's challenge stands open.
+  EXPECT_FALSE(Find("BonusClaimButton"));
+  EXPECT_TRUE(Find("DailyButton") && !Find("DailyTimerButton"));
+  Play("tap PlayButton");
   WaitFor(GameState::Playing);
   EXPECT_EQ(TextOf("LevelNumber"), "2");
   EXPECT_EQ(Logic().question.No, LevelScript::Road()[1]);
@@ -83,17 +88,21 @@ TEST_F(LevelRoadTest, AFailureStartsTheStepsAgainAndShowsOneMarkAtATime) {
 
 TEST_F(LevelRoadTest, LeavingDuringAFinalRoutineBooksNothingMore) {
   for (const bool skips : {false, true}) {
-    StartIn(3, 3, 100);
+    SCOPED_TRACE(skips ? "skip" : "map");
+    StartIn(4, 4, 100);
+    // This level waits more than two seconds between its last drop and its success.
+    ASSERT_EQ(Logic().question.No, 903);
     BuyHint();
     const Ref<BaseCellManager> logic = Logic();
-    logic->After(2, [logic] { logic->ReportSuccess(); });
+    Play("drag LeftLeg Hands \n drag RightLeg Hands");
+    ASSERT_EQ(logic->stepSize, logic->questionStepSize);
     Play(skips ? "tap SkipButton" : "tap SettingsButton \n wait MapButton \n tap MapButton");
     EXPECT_FALSE(logic);
     Enter(Profile().LevelIndex);
     Wait(4);
     EXPECT_EQ(State(), GameState::Playing);
-    EXPECT_THAT(Numbers(Profile().PassedLevels), ElementsAre(1, 2));
-    EXPECT_EQ(Profile().OpenedLevel, skips ? 4 : 3);
+    EXPECT_THAT(Numbers(Profile().PassedLevels), ElementsAre(1, 2, 3));
+    EXPECT_EQ(Profile().OpenedLevel, skips ? 5 : 4);
   }
 }
 
@@ -149,6 +158,20 @@ TEST_F(LevelRoadTest, ALevelThatFailsToLoadLeavesAWorkingMap) {
   TakeFaults();
   Play("wait Level2 \n tap Level2 \n wait PlayButton \n tap PlayButton");
   WaitFor(GameState::Playing);
+}
+
+TEST_F(LevelRoadTest, ThePlainerPanelReturnsToTheMapThoughTheFacadeNeverAnswers) {
+  StartIn(2, 2);
+  const Ref<Node> panel = Instantiate(Template::Load("LevelUpPanelPrefab"), nullptr);
+  panel->Get<LevelUpControls>()->SetLevelUpText("Well done");
+  Play("wait LevelUpPanel/ShareButton \n tap LevelUpPanel/ShareButton \n wait 0.3");
+  EXPECT_TRUE(Find("ShareCanvas"));
+  Play("wait 5 \n tap LevelUpPanel/NextButton");
+  EXPECT_EQ(State(), GameState::Map);
+  Wait(4);
+  EXPECT_FALSE(panel);
+  EXPECT_FALSE(CanTouch("PlayButton"));
+  EXPECT_TRUE(host.Logged("<AMRSDK> Show Interstitial"));
 }
 
 TEST_F(LevelRoadTest, LevelsAndDaysFindTheirQuestions) {

@@ -1,6 +1,7 @@
 #include "app/ui/tips_panel.h"
 #include "engine/platform/preferences.h"
 #include "play/play_test.h"
+#include "play/win_panel_controls.h"
 
 namespace mindloft {
 namespace {
@@ -137,18 +138,19 @@ TEST_F(MoneyTest, TheSideOfferComesNowAndThenButNeverOnTwoLevelsInARow) {
 TEST_F(MoneyTest, TheWinPanelPaysEachLevelItsClaimAndThenLeavesByItself) {
   struct Case {
     int level;
-    std::string progress, placement, wayOn;
+    std::string progress, offered, placement, wayOn;
     testing::Matcher<int> coins;
   };
-  const Case cases[] = {{5, "100%", "fast_zeze", "NoThanksButton", 100},
-                        {5, "100%", "fast_zeze", "NextButton", 75},
-                        {7, "40%", "fast_zeze", "NextButton", 75},
-                        {10, "100%", "dj_zeze", "NoThanksButton", AnyOf(75, 100, 125, 150)}};
+  const Case cases[] = {{5, "100%", "+100", "fast_zeze", "NoThanksButton", 100},
+                        {5, "100%", "+75", "fast_zeze", "NextButton", 75},
+                        {7, "40%", "+75", "fast_zeze", "NextButton", 75},
+                        {10, "100%", "+75", "dj_zeze", "NoThanksButton", AnyOf(75, 100, 125, 150)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.level << ' ' << c.wayOn);
     StartIn(c.level, c.level, 0);
     Win();
     EXPECT_EQ(TextOf("Progress/Amount"), c.progress);
+    EXPECT_EQ(TextOf("ClaimButton/Label"), c.offered);
     EXPECT_FALSE(Find("NextButton") || Find("NoThanksButton"));
     Wait(3);
     EXPECT_TRUE(CanTouch(c.wayOn));
@@ -160,6 +162,13 @@ TEST_F(MoneyTest, TheWinPanelPaysEachLevelItsClaimAndThenLeavesByItself) {
     Wait(AdSeconds);
     EXPECT_EQ(LastPlacement(), c.placement);
     EXPECT_THAT(Profile().Coin, c.coins);
+  }
+}
+
+TEST_F(MoneyTest, TheDrawnGiftIsOftenSmallAndSeldomLarge) {
+  for (const auto& [roll, gift] :
+       {std::pair{1, 75}, {50, 75}, {51, 100}, {75, 100}, {76, 125}, {95, 125}, {96, 150}, {100, 150}}) {
+    EXPECT_EQ(WinPanelControls::GiftOfRoll(roll), gift) << roll;
   }
 }
 
