@@ -184,8 +184,8 @@ TEST(Workbench, TheDriverPlaysItToTheSameEndTwice) {
   EXPECT_TRUE(play() == play());
 }
 
-TEST_F(Desktop, OneCopyRunsAtATimeAndPausesBeforeItEnds) {
-  Process game(Game({}, {"LC_ALL=zh_CN.UTF-8", "SDL_AUDIODRIVER=none"}));
+TEST_F(Desktop, OneCopyRunsAtATimeSilentlyWithoutSoundAndPausesBeforeItEnds) {
+  Process game(Game({}, {"LC_ALL=zh_CN.UTF-8", "SDL_AUDIODRIVER=alsa", "AUDIODEV=nowhere"}));
   ASSERT_TRUE(Eventually([&] { return Preferences().find("Chinese") != std::string::npos; }))
       << game.Output();
   EXPECT_THAT(Preferences(), HasSubstr(R"("PlayerPrefKeyLastActiveTime": "")"));
@@ -196,6 +196,7 @@ TEST_F(Desktop, OneCopyRunsAtATimeAndPausesBeforeItEnds) {
 
   EXPECT_EQ(game.Stop(SIGTERM), 0);
   EXPECT_THAT(Preferences(), HasSubstr(R"("PlayerPrefKeyLastActiveTime": "2)"));
+  EXPECT_EQ(game.Output(), "");
 }
 
 TEST_F(Desktop, WhatItCannotStartWithoutIsNamedInOneLine) {
