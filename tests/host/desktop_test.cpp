@@ -184,18 +184,28 @@ TEST(Workbench, TheDriverPlaysItToTheSameEndTwice) {
   EXPECT_TRUE(play() == play());
 }
 
-TEST_F(Desktop, OneCopyRunsAtATimeSilentlyWithoutSoundAndPausesBeforeItEnds) {
+TEST_F(Desktop, OneCopyRunsAtATimeSilentlyWithoutSoundAndPausesWhenHiddenAndBeforeItEnds) {
   Process game(Game({}, {"LC_ALL=zh_CN.UTF-8", "SDL_AUDIODRIVER=alsa", "AUDIODEV=nowhere"}));
   ASSERT_TRUE(Eventually([&] { return Preferences().find("Chinese") != std::string::npos; }))
       << game.Output();
-  EXPECT_THAT(Preferences(), HasSubstr(R"("PlayerPrefKeyLastActiveTime": "")"));
+  const auto lastActive = [&] {
+    const std::string key = R"("PlayerPrefKeyLastActiveTime": ")", text = Preferences();
+    const size_t start = text.find(key) + key.size();
+    return text.substr(start, text.find('"', start) - start);
+  };
+  EXPECT_EQ(lastActive(), "");
+
+  Do("search --sync --name Mindloft windowunmap --sync");
+  EXPECT_TRUE(Eventually([&] { return lastActive() != ""; }));
+  const std::string hidden = lastActive();
+  Do("search --name Mindloft windowmap --sync");
 
   Process second(Game({}));
   EXPECT_NE(second.Wait(), 0);
   EXPECT_THAT(second.Output(), HasSubstr("already running"));
 
   EXPECT_EQ(game.Stop(SIGTERM), 0);
-  EXPECT_THAT(Preferences(), HasSubstr(R"("PlayerPrefKeyLastActiveTime": "2)"));
+  EXPECT_NE(lastActive(), hidden);
   EXPECT_EQ(game.Output(), "");
 }
 
