@@ -33,6 +33,7 @@ children:
       - {name: Tilted, use: lamp, at: [150, 900]}
       - {name: Typed, use: lamp, at: [250, 900]}
       - {name: Opened, use: lamp, at: [350, 900]}
+      - {name: Dropped, use: lamp, at: [450, 900]}
       - {text: "Feed the horse", at: [0, 760], size: [900, 100]}
       - {text: "喂马吃苹果", at: [0, 660], size: [900, 100]}
       - ShakeInputCellManager: {questionStepSize: 9, effectedObjects: DoneButton}
@@ -59,8 +60,9 @@ children:
         ShakeListener: {cellManager: .}
         OrientationListener: {targetOrientation: FaceDown, effectedObjects: .}
         transitions: [{show: Tilted}]
+      - {box: coral, at: [-480, -850], size: 100, Drag: {onEnd: Dropped.SetActive(true)}}
 )";
-enum Lamp { Ready, Done, Pinched, Twisted, Held, Shaken, Tilted, Typed, Opened };
+enum Lamp { Ready, Done, Pinched, Twisted, Held, Shaken, Tilted, Typed, Opened, Dropped };
 
 /// In a picture 540 pixels wide.
 constexpr int LampY = 30;
@@ -164,6 +166,8 @@ TEST_F(Desktop, EveryTrickCanBeDoneWithMouseAndKeys) {
   EXPECT_TRUE(Lights(Tilted, "@640,400 click 1"));
   Do("@420,830 click 1");
   EXPECT_TRUE(Eventually([&] { return Do("key d"), IsLit(Typed); }));
+  // A finger that is dragged out of the window and lifted there ends its drag.
+  EXPECT_TRUE(Lights(Dropped, "@30,905 mousedown 1 @10,905 @-50,905 mouseup 1"));
 
   EXPECT_EQ(game.Stop(SIGINT), 0);
   EXPECT_THAT(game.Output(), testing::Not(HasSubstr("FAULT")));
