@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/clock.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
@@ -42,11 +44,17 @@ TEST_F(Platform, PreferencesKeepTheirKindsAcrossRuns) {
   EXPECT_FALSE(Preferences::HasKey("gone"));
 }
 
-TEST_F(Platform, PreferencesReachTheDiskWithinASecondEvenWhileTheyKeepChanging) {
+TEST_F(Platform, PreferencesReachTheDiskWithinASecondEvenWhileTheyKeepChangingOrFramesAreSlow) {
   int frame = 0;
   afterFrame = [&] { Preferences::SetInt("frame", ++frame); };
-  Wait(1);
-  EXPECT_THAT(ReadFileWhole(Store()).value_or(""), HasSubstr("frame"));
+  // Two frames a second is slower than the game's time may run.
+  for (const int rate : {60, 2}) {
+    fps = rate;
+    const int before = frame;
+    Wait(1);
+    const nlohmann::json stored = nlohmann::json::parse(ReadFileWhole(Store()).value_or("{}"));
+    EXPECT_GT(stored.value("frame", 0), before) << rate << " frames a second";
+  }
 }
 
 TEST_F(Platform, DamagedStoresAreSetAsideAndNoneIsLost) {

@@ -25,14 +25,16 @@ children:
     children:
       - {box: violet, stretch: both}
       - {name: Ready, use: lamp, at: [-450, 900], active: true}
-      - {name: Done, use: lamp, at: [-350, 900]}
-      - {name: Pinched, use: lamp, at: [-250, 900]}
-      - {name: Twisted, use: lamp, at: [-150, 900]}
-      - {name: Held, use: lamp, at: [-50, 900]}
-      - {name: Shaken, use: lamp, at: [50, 900]}
-      - {name: Tilted, use: lamp, at: [150, 900]}
-      - {name: Typed, use: lamp, at: [250, 900]}
-      - {name: Opened, use: lamp, at: [350, 900]}
+      - {name: Done, use: lamp, at: [-360, 900]}
+      - {name: Pinched, use: lamp, at: [-270, 900]}
+      - {name: Twisted, use: lamp, at: [-180, 900]}
+      - {name: Held, use: lamp, at: [-90, 900]}
+      - {name: Shaken, use: lamp, at: [0, 900]}
+      - {name: Tilted, use: lamp, at: [90, 900]}
+      - {name: Typed, use: lamp, at: [180, 900]}
+      - {name: Opened, use: lamp, at: [270, 900]}
+      - {name: Dropped, use: lamp, at: [360, 900]}
+      - {name: Paired, use: lamp, at: [450, 900]}
       - {text: "Feed the horse", at: [0, 760], size: [900, 100]}
       - {text: "喂马吃苹果", at: [0, 660], size: [900, 100]}
       - ShakeInputCellManager: {questionStepSize: 9, effectedObjects: DoneButton}
@@ -59,12 +61,14 @@ children:
         ShakeListener: {cellManager: .}
         OrientationListener: {targetOrientation: FaceDown, effectedObjects: .}
         transitions: [{show: Tilted}]
+      - {box: coral, at: [-480, -850], size: 100, Drag: {onEnd: Dropped.SetActive(true)}}
+      - MultiSwipe: {onSwipe: Paired.SetActive(true)}
 )";
-enum Lamp { Ready, Done, Pinched, Twisted, Held, Shaken, Tilted, Typed, Opened };
+enum Lamp { Ready, Done, Pinched, Twisted, Held, Shaken, Tilted, Typed, Opened, Dropped, Paired };
 
 /// In a picture 540 pixels wide.
 constexpr int LampY = 30;
-int LampX(Lamp lamp) { return 45 + 50 * lamp; }
+int LampX(Lamp lamp) { return 45 + 45 * lamp; }
 
 /// The packaged content with the workbench for its only scene.
 class WorkbenchContent : public TemporaryFolder {
@@ -164,6 +168,9 @@ TEST_F(Desktop, EveryTrickCanBeDoneWithMouseAndKeys) {
   EXPECT_TRUE(Lights(Tilted, "@640,400 click 1"));
   Do("@420,830 click 1");
   EXPECT_TRUE(Eventually([&] { return Do("key d"), IsLit(Typed); }));
+  EXPECT_TRUE(Lights(Paired, "@200,905 keydown ctrl mousedown 1 @260,905 @320,905 mouseup 1 keyup ctrl"));
+  // A finger that is dragged out of the window and lifted there ends its drag.
+  EXPECT_TRUE(Lights(Dropped, "@30,905 mousedown 1 @10,905 @-50,905 mouseup 1"));
 
   EXPECT_EQ(game.Stop(SIGINT), 0);
   EXPECT_THAT(game.Output(), testing::Not(HasSubstr("FAULT")));
@@ -184,18 +191,29 @@ TEST(Workbench, TheDriverPlaysItToTheSameEndTwice) {
   EXPECT_TRUE(play() == play());
 }
 
-TEST_F(Desktop, OneCopyRunsAtATimeAndPausesBeforeItEnds) {
-  Process game(Game({}, {"LC_ALL=zh_CN.UTF-8", "SDL_AUDIODRIVER=none"}));
+TEST_F(Desktop, OneCopyRunsAtATimeSilentlyWithoutSoundAndPausesWhenHiddenAndBeforeItEnds) {
+  Process game(Game({}, {"LC_ALL=zh_CN.UTF-8", "SDL_AUDIODRIVER=alsa", "AUDIODEV=nowhere"}));
   ASSERT_TRUE(Eventually([&] { return Preferences().find("Chinese") != std::string::npos; }))
       << game.Output();
-  EXPECT_THAT(Preferences(), HasSubstr(R"("PlayerPrefKeyLastActiveTime": "")"));
+  const auto lastActive = [&] {
+    const std::string key = R"("PlayerPrefKeyLastActiveTime": ")", text = Preferences();
+    const size_t start = text.find(key) + key.size();
+    return text.substr(start, text.find('"', start) - start);
+  };
+  EXPECT_EQ(lastActive(), "");
+
+  Do("search --sync --name Mindloft windowunmap --sync");
+  EXPECT_TRUE(Eventually([&] { return lastActive() != ""; }));
+  const std::string hidden = lastActive();
+  Do("search --name Mindloft windowmap --sync");
 
   Process second(Game({}));
   EXPECT_NE(second.Wait(), 0);
   EXPECT_THAT(second.Output(), HasSubstr("already running"));
 
   EXPECT_EQ(game.Stop(SIGTERM), 0);
-  EXPECT_THAT(Preferences(), HasSubstr(R"("PlayerPrefKeyLastActiveTime": "2)"));
+  EXPECT_NE(lastActive(), hidden);
+  EXPECT_EQ(game.Output(), "");
 }
 
 TEST_F(Desktop, WhatItCannotStartWithoutIsNamedInOneLine) {

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "content/steps.h"
 #include "engine/content/template.h"
@@ -23,27 +25,45 @@ void CopyOwnFiles(const fs::path& source, const fs::path& packaged) {
   }
 }
 
-/// Prints the mistake that `step` finds, if any, so that one run reports as many as it can.
-template <class Step>
-bool Passes(std::string_view subject, Step step) {
-  try {
-    step();
-    return true;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n  while building {}\n", error.what(), subject);
-    return false;
+/// Prints each mistake once, at its place in the source folder, so that one run reports as many as it can.
+class Mistakes {
+ public:
+  Mistakes(const fs::path& source, const fs::path& packaged)
+      : m_source(source.string() + '/'), m_packaged(packaged.string() + '/') {}
+
+  /// False when `step` found a mistake.
+  template <class Step>
+  bool Passes(std::string_view subject, Step step) {
+    try {
+      step();
+      return true;
+    } catch (const std::exception& error) {
+      // The templates are read from their copies, which the author never edits.
+      std::string text = error.what();
+      for (size_t at = 0; (at = text.find(m_packaged, at)) != text.npos; at += m_source.size()) {
+        text.replace(at, m_packaged.size(), m_source);
+      }
+      // A file that cannot be read at all stops several steps at the same place.
+      if (m_printed.insert(text).second) fmt::print(stderr, "{}\n  while building {}\n", text, subject);
+      return false;
+    }
   }
-}
+
+ private:
+  std::string m_source, m_packaged;
+  std::set<std::string> m_printed;
+};
 
 bool BuildContent(const fs::path& source, const fs::path& packaged) {
   CopyOwnFiles(source, packaged);
   ScriptedHost host({.content = packaged});
   host.Launch("");
-  bool sound = Passes("the texts", [&] { BuildTexts(source, packaged); });
-  sound &= Passes("the seed pictures", [&] { BuildSeedPictures(source, packaged); });
-  sound &= Passes("the question list", [&] { BuildQuestions(source, packaged); });
+  Mistakes mistakes(source, packaged);
+  bool sound = mistakes.Passes("the texts", [&] { BuildTexts(source, packaged); });
+  sound &= mistakes.Passes("the seed pictures", [&] { BuildSeedPictures(source, packaged); });
+  sound &= mistakes.Passes("the question list", [&] { BuildQuestions(source, packaged); });
   for (const std::string& key : Content::TemplateKeys()) {
-    sound &= Passes("the template " + key, [&] {
+    sound &= mistakes.Passes("the template " + key, [&] {
       // A question that names a shared template holds nothing but its own data.
       if (!Data::Load(Content::TemplateFile(key)).Has("template")) Check(Template::Load(key));
     });
@@ -59,7 +79,10 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "usage: mindloft-content SOURCE_FOLDER PACKAGED_FOLDER\n");
     return 2;
   }
-  bool sound = false;
-  mindloft::Passes("the content", [&] { sound = mindloft::BuildContent(argv[1], argv[2]); });
-  return sound ? 0 : 1;
+  try {
+    return mindloft::BuildContent(argv[1], argv[2]) ? 0 : 1;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n  while building the content\n", error.what());
+    return 1;
+  }
 }

@@ -62,7 +62,14 @@ std::span<const int16_t> AudioClip::Samples() const {
 
 void Read(const Data& data, AudioClip& clip, Binder&) {
   clip = data.IsNull() ? AudioClip() : AudioClip::Effect(data.Text());
-  if (!clip && !data.IsNull()) data.Fail("unknown sound '" + data.Text() + "'");
+  if (clip || data.IsNull()) return;
+  std::vector<std::string> names;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(Content::Path("audio/SoundFX"), ignored)) {
+    names.push_back(entry.path().stem().string());
+  }
+  std::ranges::sort(names);
+  data.FailUnknown("sound", data.Text(), {names.begin(), names.end()});
 }
 
 }  // namespace mindloft

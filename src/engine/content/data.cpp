@@ -203,13 +203,16 @@ void Data::Fail(std::string_view problem) const {
 
 void Data::FailUnknown(std::string_view what, std::string_view name,
                        const std::vector<std::string_view>& expected) const {
-  // Of a long list, only the names that begin most like this one are of any help.
+  // The names that begin most like this one come first, and of a long list only they are of any help.
   constexpr size_t mostShown = 24;
-  std::vector<std::string_view> shown = expected;
+  std::vector<std::string_view> shown;
+  for (const std::string_view candidate : expected) {
+    if (!std::ranges::count(shown, candidate)) shown.push_back(candidate);
+  }
+  std::ranges::stable_sort(shown, std::greater{}, [&](std::string_view candidate) {
+    return std::ranges::mismatch(candidate, name).in1 - candidate.begin();
+  });
   if (shown.size() > mostShown) {
-    std::ranges::stable_sort(shown, std::greater{}, [&](std::string_view candidate) {
-      return std::ranges::mismatch(candidate, name).in1 - candidate.begin();
-    });
     shown.resize(mostShown);
     shown.back() = "...";
   }

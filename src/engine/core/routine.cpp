@@ -93,10 +93,6 @@ Routine Delayed(Wait wait, std::function<void()> call) {
   call();
 }
 
-Routine Until(std::function<bool()> done) {
-  while (!done()) co_await NextFrame();
-}
-
 namespace {
 
 void ResumeWhere(bool (Task::*isReady)() const) {

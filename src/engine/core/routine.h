@@ -92,7 +92,5 @@ void CancelRoutines(const std::function<bool(Object& owner)>& test);
 
 /// Waits, then calls.
 Routine Delayed(Wait wait, std::function<void()> call);
-/// Looks every frame until `done` holds.
-Routine Until(std::function<bool()> done);
 
 }  // namespace mindloft

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/per_run.h"
-#include "engine/core/time.h"
 #include "engine/frame_steps.h"
+#include "engine/host.h"
 #include "engine/platform/files.h"
 
 namespace mindloft {
@@ -12,8 +12,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// Seconds that a change waits for others to join it, and that a failed write waits for its next try.
+/// Real seconds that a change waits for others to join it, and that a failed write waits for its next try.
 constexpr double WriteDelay = 0.5, RetryDelay = 10;
+
+/// Real time, which goes on at its pace however slow the frames are.
+double Now() { return std::chrono::duration<double>(Host::Current().Uptime()).count(); }
 
 class Store {
  public:
@@ -53,16 +56,16 @@ class Store {
   }
 
   void WriteIfDue() {
-    if (m_writeAt && Time::UnscaledNow() >= *m_writeAt) Save();
+    if (m_writeAt && Now() >= *m_writeAt) Save();
   }
 
   void Save() {
-    if (!Write()) m_writeAt = Time::UnscaledNow() + RetryDelay;
+    if (!Write()) m_writeAt = Now() + RetryDelay;
   }
 
  private:
   void Changed() {
-    if (!m_writeAt) m_writeAt = Time::UnscaledNow() + WriteDelay;
+    if (!m_writeAt) m_writeAt = Now() + WriteDelay;
   }
 
   bool Write() {

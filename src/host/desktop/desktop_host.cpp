@@ -60,7 +60,11 @@ void DesktopHost::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       return HandleWindow(event.window.event);
     case SDL_KEYDOWN:
+      m_modifiers = event.key.keysym.mod;
       return HandleKey(event.key.keysym.sym, event.key.repeat);
+    case SDL_KEYUP:
+      m_modifiers = event.key.keysym.mod;
+      return;
     case SDL_TEXTINPUT:
       return Running().Send(TextEvent{event.text.text});
     case SDL_TEXTEDITING:
@@ -153,8 +157,8 @@ void DesktopHost::Use(const Control& control) {
 }
 
 MouseTool DesktopHost::Tool() const {
-  if (SDL_GetModState() & KMOD_SHIFT) return MouseTool::Twist;
-  return SDL_GetModState() & KMOD_CTRL ? MouseTool::Pair : m_chosenTool;
+  if (m_modifiers & KMOD_SHIFT) return MouseTool::Twist;
+  return m_modifiers & KMOD_CTRL ? MouseTool::Pair : m_chosenTool;
 }
 
 }  // namespace mindloft

@@ -65,6 +65,8 @@ class DesktopHost final : public ComputerHost {
   std::optional<ControlStrip> m_strip;
   Vec2 m_pointer{0};
   MouseTool m_chosenTool = MouseTool::Finger;
+  /// The modifier keys as of the event being handled, which may be older than the keyboard's present state.
+  int m_modifiers = 0;
   bool m_minimised = false;
 };
 

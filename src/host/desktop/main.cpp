@@ -34,7 +34,8 @@ void Occupy(const fs::path& folder) {
 
 void CheckContent(const fs::path& folder) {
   for (const char* entry :
-       {"settings.yaml", "scenes", "panels", "parts", "art", "text", "pictures", "fonts", "audio"}) {
+       {"settings.yaml", "QuestionPoolFile", "scenes", "panels", "parts", "levels", "worlds", "art", "text", "seed",
+        "pictures", "fonts", "audio", "Videos"}) {
     if (fs::exists(folder / entry)) continue;
     throw std::runtime_error(
         fmt::format("the game's content is missing: there is no {}", (folder / entry).string()));

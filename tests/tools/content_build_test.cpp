@@ -1,0 +1,40 @@
+// The content build as the build runs it, on a copy of the packaged content with a few scenes of our own.
+
+#include "engine/platform/files.h"
+#include "support/engine_test.h"
+#include "support/process.h"
+
+namespace mindloft {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+TEST(ContentBuild, EachMistakeIsNamedOnceAtItsPlaceInTheSource) {
+  const TemporaryFolder source, packaged;
+  // The build writes its tables into the packaged folder, so only what it merely reads is shared.
+  for (const fs::path& entry : fs::directory_iterator(ComputerHost::PackagedContent())) {
+    const fs::path copy = packaged.Path() / entry.filename();
+    if (entry.filename() == "scenes") continue;
+    for (const char* shared : {"pictures", "art", "fonts", "audio", "Videos"}) {
+      if (entry.filename() == shared) fs::create_symlink(entry, copy);
+    }
+    if (!fs::exists(copy)) fs::copy(entry, copy, fs::copy_options::recursive);
+  }
+  WriteFileWhole(source.Path() / "scenes/Good.yaml", "children: [{text: Hello}]\n");
+  WriteFileWhole(source.Path() / "scenes/Typo.yaml", "children:\n  - {Label: {fontSise: 60}}\n");
+  WriteFileWhole(source.Path() / "scenes/Torn.yaml", "children:\n  - {text: Hello\n");
+
+  Process build({ComputerHost::PackagedContent().parent_path() / "mindloft-content", source.Path(),
+                 packaged.Path()});
+  EXPECT_NE(build.Wait(), 0);
+  const std::string output = build.Output(), scenes = (source.Path() / "scenes/").string();
+  EXPECT_THAT(output, HasSubstr(scenes + "Typo.yaml:2: unknown field of Label 'fontSise'; expected one of: fontSize"));
+  EXPECT_THAT(output, HasSubstr(scenes + "Torn.yaml:3: "));
+  EXPECT_EQ(output.find("Torn.yaml"), output.rfind("Torn.yaml")) << output;
+  EXPECT_THAT(output, testing::Not(HasSubstr("Good.yaml"))) << output;
+  EXPECT_THAT(output, testing::Not(HasSubstr(packaged.Path().string()))) << output;
+}
+
+}  // namespace
+}  // namespace mindloft
