@@ -1,5 +1,6 @@
 #!/bin/bash
 # Installs what is missing, builds, and runs every test without a display.
+# MINDLOFT_JOBS sets how many jobs build and test at once (all cores by default).
 # With --sanitize it does so in build-sanitize/, under AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -15,10 +16,9 @@ install_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 install_art
 build $preset
 
-jobs=$(nproc)
 failed=()
-ctest --preset $preset --parallel "$jobs" || failed+=("the unit tests")
-for command in "solve --jobs $jobs" "road" "monkey --seconds 10 --jobs $jobs"; do
+ctest --preset $preset --parallel "$JOBS" || failed+=("the unit tests")
+for command in "solve --jobs $JOBS" "road" "monkey --seconds 10 --jobs $JOBS"; do
   echo "mindloft-playtest $command"
   $folder/mindloft-playtest $command || failed+=("${command%% *}")
 done

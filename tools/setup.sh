@@ -10,6 +10,8 @@ GAME_PACKAGES=(
 )
 # The tests of the real window bring their own display.
 TEST_PACKAGES=(xvfb xdotool)
+# How many jobs the build and the tests run at once.
+JOBS=${MINDLOFT_JOBS:-$(nproc)}
 
 install_packages() {
   if ! command -v apt-get >/dev/null; then
@@ -42,5 +44,5 @@ build() {
   local preset=$1
   shift
   cmake --preset "$preset" --log-level=WARNING >/dev/null
-  cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+  cmake --build --preset "$preset" --parallel "$JOBS" ${1:+--target "$@"}
 }
