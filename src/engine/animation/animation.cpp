@@ -175,10 +175,6 @@ Animation Animation::Rotate(Ref<Node> node, float degrees, float seconds, Ease e
   });
 }
 
-Animation Animation::RotateBy(Ref<Node> node, float degrees, float seconds, Ease ease) {
-  return Rotate(node, {0, 0, degrees}, seconds, ease, RotateMode::LocalAxisAdd);
-}
-
 Animation Animation::Rotate(Ref<Node> node, Vec3 degrees, float seconds, Ease ease, RotateMode mode,
                             bool relative) {
   return Tween(node, Rotation, seconds, ease, [=](Node& n) { return Turning(n, degrees, mode, relative); });

@@ -89,8 +89,6 @@ class Animation {
   Animation Scale(Ref<Node> node, Destination to, float seconds, Ease ease = Ease::Smooth);
   /// To a local angle about z, the shortest way.
   Animation Rotate(Ref<Node> node, float degrees, float seconds, Ease ease = Ease::Smooth);
-  /// By the whole angle about z, counter-clockwise.
-  Animation RotateBy(Ref<Node> node, float degrees, float seconds, Ease ease = Ease::Smooth);
   /// With local Euler angles. `relative` adds them to the present ones.
   Animation Rotate(Ref<Node> node, Vec3 degrees, float seconds, Ease ease = Ease::Smooth,
                    RotateMode mode = RotateMode::Fast, bool relative = false);

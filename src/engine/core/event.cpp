@@ -21,10 +21,6 @@ void EventBase::Clear() {
   for (const auto& listener : m_listeners) listener->owner = nullptr;
 }
 
-bool EventBase::HasListeners() const {
-  return std::ranges::any_of(m_listeners, [](const auto& listener) { return bool(listener->owner); });
-}
-
 void EventBase::Raise(const void* const* arguments) const {
   // A listener may add or remove others: those added wait for the next time, those removed are not called.
   for (const auto& listener : std::vector(m_listeners)) {

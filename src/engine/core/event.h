@@ -20,7 +20,6 @@ class EventBase {
   /// Ends every subscription of `owner`.
   void Remove(Ref<Object> owner);
   void Clear();
-  bool HasListeners() const;
 
  protected:
   void Raise(const void* const* arguments) const;

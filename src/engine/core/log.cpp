@@ -13,7 +13,6 @@ namespace {
 
 struct LogState {
   bool enabled = true;
-  int faults = 0;
 };
 
 void Write(LogLevel level, std::string_view line) {
@@ -28,10 +27,8 @@ void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 void Log::SetEnabled(bool enabled) { PerRun<LogState>().enabled = enabled; }
-int Log::FaultCount() { return PerRun<LogState>().faults; }
 
 void Log::Fault(std::string_view what) {
-  ++PerRun<LogState>().faults;
   Write(LogLevel::Fault, what);
 }
 

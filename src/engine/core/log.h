@@ -17,7 +17,6 @@ void Error(std::string_view line);
 void SetEnabled(bool enabled);
 /// Reports a mistake in the game's own code or content. A playtest fails on any.
 void Fault(std::string_view what);
-int FaultCount();
 }  // namespace Log
 
 /// Runs `work`; what it throws becomes a fault, and the game goes on.

@@ -59,7 +59,6 @@ class Selectable : public PointerHandler {
   Event<Finger> onSelect;
   Event<> onDeselect;
 
-  bool IsSelected() const { return m_finger != 0; }
   void Deselect();
 
   void OnPointerDown(const Finger& finger) override;

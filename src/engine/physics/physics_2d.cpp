@@ -482,11 +482,6 @@ Collider2D::Outline BoxCollider2D::LocalOutline() const {
   return {.paths = {{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}}}};
 }
 
-void CircleCollider2D::SetRadius(float radius) {
-  m_radius = radius;
-  Reshape();
-}
-
 Collider2D::Outline CircleCollider2D::LocalOutline() const {
   if (m_radius > 0) return {.radius = m_radius};
   const Rect rect = Owner().LocalRect();

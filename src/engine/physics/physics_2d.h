@@ -91,7 +91,6 @@ class CircleCollider2D : public Collider2D {
  public:
   /// Zero stands for half of the longer side of the node's rectangle.
   float Radius() const { return m_radius; }
-  void SetRadius(float radius);
 
   Outline LocalOutline() const override;
 

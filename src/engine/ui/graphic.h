@@ -73,7 +73,6 @@ class Graphic : public Component {
   /// Only outside a canvas: higher is in front; among equals the nearer, then the later in the tree.
   int sortingOrder = 0;
 
-  Color GetColor() const { return color; }
   void SetColor(Color value) { color = value; }
   void SetAlpha(float alpha) { color.a = alpha; }
   void SetRaycastTarget(bool catches) { raycastTarget = catches; }

@@ -31,7 +31,6 @@ class InputField : public PointerHandler {
   void SetText(std::string text);
   void Clear() { SetText({}); }
 
-  bool IsFocused() const { return m_focused; }
   void Focus();
   void Unfocus();
 
