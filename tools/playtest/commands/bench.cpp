@@ -213,6 +213,34 @@ bool MeasureMap(const Options& options, int level) {
   return bench.game.Report(result);
 }
 
+/// The longest frame while the map's window of a level on the road opens and the level loads behind it, in
+/// a game of its own, so that nothing of the level is cached yet. Null for a level off the road.
+nlohmann::ordered_json WindowStall(const Options& options, int question) {
+  constexpr float OpeningSeconds = 1.5f, MapSettlingSeconds = 4;
+  Bencher bench(options);
+  bench.game.Launch("");
+  const std::vector<int> road = LevelScript::Road();
+  const auto place = std::ranges::find(road, question);
+  if (place == road.end()) return nullptr;
+  const int level = static_cast<int>(place - road.begin()) + 1;
+  const std::string button = fmt::format("Level{}", level);
+  std::vector<double> frames;
+  bench.game.PrepareProfile(level);
+  bench.game.Start();
+  // The map takes its buttons only once it has scrolled to the player's level.
+  bench.game.Wait(MapSettlingSeconds);
+  bench.Draw();
+  bench.Lap();
+  bench.DrawEachFrame(&frames);
+  bench.game.Play("tap " + button);
+  bench.game.Wait(OpeningSeconds);
+  if (!bench.game.CanTouch("PlayButton")) throw StepError("the level's window does not open");
+  if (!bench.game.host.faults.empty())
+    throw StepError("the level's window: " + bench.game.host.faults.front());
+  bench.game.host.Shutdown();
+  return Percentile(frames, 100);
+}
+
 bool MeasureLevel(const Options& options, int question) {
   Bencher bench(options);
   nlohmann::ordered_json result{{"question", question}};
@@ -233,6 +261,8 @@ bool MeasureLevel(const Options& options, int question) {
     };
     const Census before = play();
     result["left_behind"] = play().Minus(before);
+    bench.game.host.Shutdown();
+    result["window_frame_ms_max"] = WindowStall(options, question);
   });
   result.update(bench.Timings());
   return bench.game.Report(result);
