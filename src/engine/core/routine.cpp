@@ -123,4 +123,6 @@ void Scheduler::Clear() {
   Sweep();
 }
 
+size_t Scheduler::Count() { return PerRun<Tasks>().all.size(); }
+
 }  // namespace mindloft

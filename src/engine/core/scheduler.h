@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 /// The engine's side of the routines.
 namespace mindloft::Scheduler {
 
@@ -10,5 +12,7 @@ void ResumeAtEndOfFrame();
 void Sweep();
 /// Frees all of them.
 void Clear();
+/// How many routines have not yet been freed, for leak checks.
+size_t Count();
 
 }  // namespace mindloft::Scheduler

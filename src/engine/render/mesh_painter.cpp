@@ -42,7 +42,8 @@ MeshPainter::MeshPainter(DrawList& list, Vec2 pixels, SpriteCache& sprites, cons
       m_camera(camera),
       m_viewProjection(camera.ProjectionMatrix() * camera.ViewMatrix()),
       m_sortedState{.clip = {{{0, 0}, pixels}}, .depth = DrawState::Depth::Test},
-      m_toLight(camera.Owner().Rotation() * ToLight) {}
+      m_toLight(camera.Owner().Rotation() * ToLight),
+      m_screen(static_cast<int>(std::max(pixels.x, pixels.y))) {}
 
 bool MeshPainter::IsSolid(const MeshRenderer& renderer) {
   return IsLit(renderer) && renderer.color.a * OpacityOf(renderer.Owner()) >= 1;
@@ -95,7 +96,8 @@ void MeshPainter::Paint(const MeshRenderer& renderer) {
   }
   if (renderer.color.a > 0) paint(state, renderer.color);
   if (const GpuTexture* decal =
-          renderer.decal ? m_sprites.Get(renderer.decal, Vec2(PixelSpan(mesh, world)), {}) : nullptr) {
+          renderer.decal ? m_sprites.Get(renderer.decal, Vec2(PixelSpan(mesh, world)), {}, m_screen)
+                         : nullptr) {
     state = m_sortedState;
     state.texture = decal->Id();
     paint(state, {});

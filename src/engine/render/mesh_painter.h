@@ -36,6 +36,8 @@ class MeshPainter {
   Mat4 m_viewProjection;
   DrawState m_sortedState;
   Vec3 m_toLight;
+  /// The longer side of the target.
+  int m_screen;
 };
 
 }  // namespace mindloft

@@ -206,7 +206,7 @@ void Painter::Emit(const Mat4& transform, DrawState state, float opacity) {
     } else if (section.sprite) {
       const Vec2 size = glm::abs(section.spriteSize);
       const GpuTexture* texture =
-          m_sprites.Get(section.sprite, size / m_mesh.pixelSize, size * m_canvasScale);
+          m_sprites.Get(section.sprite, size / m_mesh.pixelSize, size * m_canvasScale, ScreenPixels());
       if (!texture) continue;
       own.texture = texture->Id();
       own.isField = section.isField;

@@ -57,6 +57,8 @@ class Painter {
   /// Pixels per local unit.
   float PixelScale(const Mat4& transform) const;
   Clip Everything() const { return {{{0, 0}, m_pixels}}; }
+  /// The longer side of the target, beyond which no drawing gets more pixels.
+  int ScreenPixels() const { return static_cast<int>(std::max(m_pixels.x, m_pixels.y)); }
 
   DrawList& m_list;
   Vec2 m_pixels;

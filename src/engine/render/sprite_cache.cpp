@@ -13,7 +13,7 @@ constexpr int MaxPixels = 4096;
 constexpr long KeptFrames = 600;
 
 /// Small pictures get extra pixels, which keeps them sharp between the screen's.
-int IdealPixels(int drawn) { return std::min({drawn * 3 / 2, std::max(drawn, 240), MaxPixels}); }
+int IdealPixels(int drawn, int most) { return std::min({drawn * 3 / 2, std::max(drawn, 240), most}); }
 
 std::unique_ptr<GpuTexture> CopyOf(const Texture& texture) {
   auto copy = std::make_unique<GpuTexture>(texture.Width(), texture.Height());
@@ -23,19 +23,20 @@ std::unique_ptr<GpuTexture> CopyOf(const Texture& texture) {
 
 }  // namespace
 
-const GpuTexture* SpriteCache::Get(const Sprite& sprite, Vec2 drawn, Vec2 atRest) {
+const GpuTexture* SpriteCache::Get(const Sprite& sprite, Vec2 drawn, Vec2 atRest, int screen) {
   if (sprite.m_texture) return GetUpload(*sprite.m_texture);
   Picture& picture = *sprite.m_picture;
   if (picture.Bitmap()) return GetUpload(*picture.Bitmap());
   const Vec2 own = picture.Size();
-  const auto longerSide = [own](Vec2 size) {
+  const int most = std::clamp(screen, 4, MaxPixels);
+  const auto longerSide = [own, most](Vec2 size) {
     const float pixels = std::max(size.x / own.x, size.y / own.y) * std::max(own.x, own.y);
-    return pixels > 4 ? static_cast<int>(std::min<float>(pixels + 0.5f, MaxPixels)) : 4;
+    return pixels > 4 ? static_cast<int>(std::min<float>(pixels + 0.5f, most)) : 4;
   };
-  return GetDrawing(picture, longerSide(drawn), longerSide(atRest));
+  return GetDrawing(picture, longerSide(drawn), longerSide(atRest), most);
 }
 
-const GpuTexture* SpriteCache::GetDrawing(Picture& picture, int drawn, int atRest) {
+const GpuTexture* SpriteCache::GetDrawing(Picture& picture, int drawn, int atRest, int most) {
   Drawing& drawing = m_drawings[&picture];
   if (const long frame = Time::FrameCount(); drawing.frame != frame) {
     drawing.earlierSizes.swap(drawing.sizes);
@@ -47,11 +48,11 @@ const GpuTexture* SpriteCache::GetDrawing(Picture& picture, int drawn, int atRes
   const bool changing = !drawing.earlierSizes.empty() && !std::ranges::count(drawing.earlierSizes, drawn);
 
   // While the size changes nearly any copy will do; a steady size gets one that suits it.
-  const int ideal = IdealPixels(drawn);
+  const int ideal = IdealPixels(drawn, most);
   auto found = drawing.copies.lower_bound(ideal * 7 / 8);
   if (changing && found == drawing.copies.end()) found = drawing.copies.lower_bound(drawn * 2 / 3);
   if (found == drawing.copies.end() || (!changing && found->first > drawn * 9 / 4)) {
-    const int pixels = changing ? IdealPixels(drawn <= atRest ? atRest : drawn * 4 / 3) : ideal;
+    const int pixels = changing ? IdealPixels(drawn <= atRest ? atRest : drawn * 4 / 3, most) : ideal;
     const std::shared_ptr<Texture> raster = picture.Rasterise(pixels);
     if (!raster) return nullptr;
     found = drawing.copies.emplace(pixels, Copy{CopyOf(*raster)}).first;

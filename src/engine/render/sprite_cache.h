@@ -14,8 +14,10 @@ namespace mindloft {
 class SpriteCache {
  public:
   /// `drawn` is the sprite's size in pixels now, and `atRest` what it would be if no node were scaled: the
-  /// size that a growing sprite is probably heading for. Null for a picture that cannot be read.
-  const GpuTexture* Get(const Sprite& sprite, Vec2 drawn, Vec2 atRest);
+  /// size that a growing sprite is probably heading for. A drawing gets no more pixels along its longer side
+  /// than `screen`, the longer side of what it is drawn into: a picture larger than that shows only in part.
+  /// Null for a picture that cannot be read.
+  const GpuTexture* Get(const Sprite& sprite, Vec2 drawn, Vec2 atRest, int screen);
   /// Frees what is gone or has not been drawn for a while.
   void Sweep();
 
@@ -36,7 +38,7 @@ class SpriteCache {
     Copy copy;
   };
 
-  const GpuTexture* GetDrawing(Picture& picture, int drawn, int atRest);
+  const GpuTexture* GetDrawing(Picture& picture, int drawn, int atRest, int most);
   const GpuTexture* GetUpload(Texture& texture);
 
   std::unordered_map<const Picture*, Drawing> m_drawings;

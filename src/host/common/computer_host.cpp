@@ -1,6 +1,7 @@
 #include "host/common/computer_host.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <sstream>
 #include <utility>
@@ -24,6 +25,10 @@ std::filesystem::path ComputerHost::PackagedContent() {
 
 ComputerHost::ComputerHost(std::filesystem::path contentFolder, std::filesystem::path dataFolder)
     : m_contentFolder(std::move(contentFolder)), m_dataFolder(std::move(dataFolder)) {
+  // Rasters, sounds and textures come and go in blocks of megabytes. Mapped apart from the heap, each gives its
+  // memory back when it is freed; glibc would otherwise raise this bar after every such block and keep them
+  // in the heap, which they leave full of holes, so that the game grows from level to level.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   std::filesystem::create_directories(m_dataFolder);
   ReadSettings(m_contentFolder / "settings.conf");
   ReadSettings(m_dataFolder / "settings.conf");

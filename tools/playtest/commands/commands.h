@@ -28,6 +28,9 @@ bool Run(const Options& options, const std::filesystem::path& script);
 bool Road(const Options& options);
 bool Monkey(const Options& options, float seconds);
 bool Bench(const Options& options);
+/// Draws the first frame of the game's main scene, or with `bare` of an empty window, and returns. `bench`
+/// times it in a process of its own.
+bool FirstFrame(const Options& options, bool bare);
 /// Lays the given `views` of each level side by side, from the pictures in `folder`. Levels that lack one are
 /// first played there, as `solve --shots` would.
 bool Sheet(const Options& options, const std::filesystem::path& folder,
@@ -62,6 +65,9 @@ class Trial : public GamePlaytest {
 void Print(const nlohmann::ordered_json& line);
 /// The chosen questions, or else those of all levels, after the map if `withMap`.
 std::vector<int> ChosenQuestions(const Options& options, bool withMap = false);
+/// Plays every level in order from a first launch, through the map, windows and win panels, calling
+/// `eachFrame` after every frame. The levels passed; what went wrong is the game's problem.
+int PlayRoad(Trial& game, const std::function<void()>& eachFrame = {});
 /// Calls `play` for each question, `jobs` at a time. True when it was for all.
 bool ForEach(const std::vector<int>& questions, int jobs, const std::function<bool(int question)>& play);
 

@@ -66,6 +66,11 @@ int main(int argc, char** argv) {
     return Commands::Monkey(options, seconds);
   }))->add_option("--seconds", seconds, "Simulated seconds in each level");
   withQuestions(add("bench", "Measures loading and drawing", [&] { return Commands::Bench(options); }));
+  bool bare = false;
+  add("first-frame", "Launches to the first drawn frame, for bench to time",
+      [&] { return Commands::FirstFrame(options, bare); })
+      ->group("")
+      ->add_flag("--bare", bare, "An empty window instead of the game");
   CLI::App* sheet = add("sheet", "Lays the levels' pictures side by side, playing those that have none",
                         [&] { return Commands::Sheet(options, path, SplitViews(views)); });
   sheet->add_option("DIR", path)->required();

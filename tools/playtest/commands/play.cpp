@@ -153,10 +153,10 @@ bool Run(const Options& options, const std::filesystem::path& script) {
   return game.Report({{"state", state}, {"solved", solved}, {"errors", 0}, {"profile", profile}});
 }
 
-bool Road(const Options& options) {
-  Trial game(options);
+int PlayRoad(Trial& game, const std::function<void()>& eachFrame) {
   std::vector<int> road;
   bool onTheWay = game.Attempt("launch", [&] {
+    game.afterFrame = eachFrame;
     game.Start();
     road = LevelScript::Road();
   });
@@ -164,6 +164,7 @@ bool Road(const Options& options) {
   while (onTheWay && passed < std::ssize(road)) {
     const Level level{passed + 1, road[passed]};
     onTheWay = game.Attempt(fmt::format("level {} (question {})", level.LN, level.LQ), [&] {
+      game.afterFrame = eachFrame;
       MakeWay(game, level.LN, [&] { return game.State() == GameState::Playing; });
       if (GameManager::Instance().ActiveLevel != level) throw StepError("another level has opened");
       game.Snap(level.LQ, "start");
@@ -176,11 +177,18 @@ bool Road(const Options& options) {
   }
   if (onTheWay && passed > 0) {
     game.Attempt("after the last level", [&] {
+      game.afterFrame = eachFrame;
       MakeWay(game, passed + 1, [&] { return game.State() == GameState::Map; });
       game.Wait(IdleSeconds);
       game.Snap(MapQuestion, "end");
     });
   }
+  return passed;
+}
+
+bool Road(const Options& options) {
+  Trial game(options);
+  const int passed = PlayRoad(game);
   return game.Report({{"passed", passed}});
 }
 
