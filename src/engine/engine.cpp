@@ -6,6 +6,7 @@
 #include "engine/core/frame_clock.h"
 #include "engine/core/scheduler.h"
 #include "engine/frame_steps.h"
+#include "engine/platform/files.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_tree.h"
 
@@ -27,6 +28,8 @@ Host& Host::Current() {
 Engine::Engine(Host& host, std::string firstScene) {
   if (currentHost) throw std::logic_error("an engine is running already");
   currentHost = &host;
+  // The data folder is private to this run, and nothing in it is being written yet.
+  RemoveStaleDrafts(host.DataFolder());
   if (!firstScene.empty()) Scene::LoadAsync(std::move(firstScene));
 }
 

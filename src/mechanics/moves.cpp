@@ -76,6 +76,10 @@ bool CountOwnDrop(BaseCellManager& level, const Contact& contact) {
   return CountStep(level);
 }
 
+void PlayFinaleWhenAllIn(const BaseCellManager& level, Ref<Node> finale) {
+  if (!HasStepsLeft(level)) Play(finale);
+}
+
 void FollowScale(const Node& shield, std::initializer_list<Ref<Node>> props) {
   for (const Ref<Node>& prop : props) prop->SetLocalScale(shield.LocalScale());
 }

@@ -41,6 +41,8 @@ void LockDrop(Node& piece, Ref<AudioSource> sound = {});
 /// While steps are left: locks the piece that reported a contact, plays its own transitions and counts a
 /// step. True at the last one only.
 bool CountOwnDrop(BaseCellManager& level, const Contact& contact);
+/// Plays the finale's transitions once every step has been counted; before that, does nothing.
+void PlayFinaleWhenAllIn(const BaseCellManager& level, Ref<Node> finale);
 
 /// For a watcher that acts once: true at the first call in which `crossed` holds, which also sets `done`.
 inline bool FirstTime(bool& done, bool crossed) {

@@ -83,6 +83,28 @@ TEST_F(Platform, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
   EXPECT_THAT(*ReadFileWhole(Store()), HasSubstr("new"));
 }
 
+TEST_F(Platform, ALaunchRemovesOnlyTheDraftsOfWritesThatWereCutShort) {
+  host.Shutdown();
+  const fs::path data = host.DataFolder();
+  const std::pair<const char*, bool> files[] = {
+      {"profile.json", true},        {"profile.json.new", false},
+      {"Journey/record.json", true}, {"Journey/record.json.new", false},
+      {"lonely.new", true},          {"notes.new.txt", true},
+      {"week.png.newer", true},
+  };
+  for (const auto& [name, kept] : files) WriteFileWhole(data / name, "bytes");
+  fs::create_directory(data / "folder");
+  fs::create_directory(data / "folder.new");
+  fs::create_symlink(data / "profile.json", data / "folder.json");
+  fs::create_symlink(data / "profile.json", data / "folder.json.new");
+
+  Launch("");
+  for (const auto& [name, kept] : files) EXPECT_EQ(fs::exists(data / name), kept) << name;
+  EXPECT_TRUE(fs::exists(data / "folder.new"));
+  EXPECT_TRUE(fs::is_symlink(data / "folder.json.new"));
+  EXPECT_EQ(ReadFileWhole(data / "profile.json"), "bytes");
+}
+
 TEST_F(Platform, TheClockIgnoresTheDevicesTimeUntilItIsSwitchedOff) {
   const DateTime start = Clock::Now();
   host.SetDeviceTime(host.DeviceTime() + 48h);

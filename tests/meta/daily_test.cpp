@@ -176,6 +176,14 @@ TEST_F(DailyTest, TheBonusStaysDueUntilClaimedAndThenRestsFor24Hours) {
   EXPECT_EQ(State(), GameState::DailyReward);
 }
 
+TEST_F(DailyTest, AQuickClaimStillSetsOutTheWholeLadder) {
+  StartWithBonusDue();
+  Play("wait BonusClaimButton \n tap BonusClaimButton \n wait 0.5");
+  for (int day = 2; day <= 7; ++day) {
+    EXPECT_FLOAT_EQ(Find("DailyBonus/Day" + std::to_string(day))->LocalScale().x, 1) << "day " << day;
+  }
+}
+
 TEST_F(DailyTest, DamagedTimesCountAsNone) {
   StartOnMap(2, [](UserProfile&) {
     Preferences::SetString(AppConstants::LAST_REWARD_TIME, "yesterday");

@@ -6,11 +6,17 @@
 
 #include <cerrno>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
 
 namespace mindloft {
 namespace {
+
+namespace fs = std::filesystem;
+
+/// What a file's new bytes are written under, before they take its name.
+constexpr const char* DraftEnding = ".new";
 
 class OpenFile {
  public:
@@ -59,7 +65,7 @@ void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes) {
   const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
   std::filesystem::create_directories(folder);
 
-  const std::filesystem::path draft = file.string() + ".new";
+  const std::filesystem::path draft = file.string() + DraftEnding;
   const OpenFile output(draft, O_WRONLY | O_CREAT | O_TRUNC);
   if (!output.IsOpen() || !output.WriteAll(bytes) || !output.Sync() || rename(draft.c_str(), file.c_str())) {
     const int reason = errno;
@@ -68,6 +74,22 @@ void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes) {
   }
   // The new name outlasts a power cut only once the folder is on disk too.
   OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void RemoveStaleDrafts(const fs::path& folder) {
+  std::error_code error, ignored;
+  std::vector<fs::path> drafts;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const fs::path& path = entry->path();
+    if (path.extension() != DraftEnding || entry->is_symlink(ignored) || !entry->is_regular_file(ignored))
+      continue;
+    if (fs::is_regular_file(fs::path(path).replace_extension(), ignored)) drafts.push_back(path);
+  }
+  for (const fs::path& draft : drafts) {
+    if (fs::remove(draft, ignored))
+      Log::Info("Removed the draft of a write that was cut short: " + draft.string());
+  }
 }
 
 bool SetAside(const std::filesystem::path& file) {

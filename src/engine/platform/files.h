@@ -14,6 +14,10 @@ std::optional<std::string> ReadFileWhole(const std::filesystem::path& file);
 /// its old bytes or all of the new ones. Throws a `std::system_error` when it cannot be written.
 void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
 
+/// Removes the drafts of writes that were cut short, in the folder and below it: a "NAME.new" file beside its
+/// NAME. Call it only while nothing else writes there.
+void RemoveStaleDrafts(const std::filesystem::path& folder);
+
 /// Renames a damaged file to "NAME.damaged", or "NAME.damaged2" and so on, so that a fresh one can take its
 /// place and nothing is lost. False when it could not be moved.
 bool SetAside(const std::filesystem::path& file);

@@ -267,9 +267,7 @@ class Level266CellManager : public BaseCellManager {
   Ref<Node> finalTransitionObjects;
 
   void NextStepWithInteraction(const Contact& objects) override { CountOwnDrop(*this, objects); }
-  void RunMixer() {
-    if (stepSize == questionStepSize) Play(finalTransitionObjects);
-  }
+  void RunMixer() { PlayFinaleWhenAllIn(*this, finalTransitionObjects); }
   void Success() { ReportSuccess(); }
 };
 REGISTER(Level266CellManager)

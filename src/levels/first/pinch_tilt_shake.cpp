@@ -83,9 +83,7 @@ class Level267CellManager : public BaseCellManager {
   Ref<Node> finalTransitionObjects;
 
   void NextStepWithInteraction(const Contact& objects) override { CountOwnDrop(*this, objects); }
-  void NextStep() override {
-    if (stepSize == questionStepSize) Play(finalTransitionObjects);
-  }
+  void NextStep() override { PlayFinaleWhenAllIn(*this, finalTransitionObjects); }
   void Success() { ReportSuccess(); }
 };
 REGISTER(Level267CellManager)

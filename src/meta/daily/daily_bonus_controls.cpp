@@ -28,19 +28,27 @@ REGISTER(DailyBonusControls)
 
 Routine DailyBonusControls::InitializeBonus() {
   rewardDay = std::max(DailyRewards::Instance().availableReward - 1, 0);
-  for (int day = 0; day < std::ssize(dailyBonuses); ++day) {
-    const Ref<Node> tile = dailyBonuses[day];
-    const Ref<Node> reached = FindObjectWithTag(*tile, AppConstants::TagTarget);
-    reached->SetActive(day <= rewardDay);
-    reached->Get<Button>()->SetInteractable(day == rewardDay);
-    FindObjectWithTag(*tile, AppConstants::TagPlayer)->SetActive(day < rewardDay);
+  while (m_revealed < std::ssize(dailyBonuses)) {
     co_await Seconds(0.3f);
-    if (day != rewardDay || !m_closing) Animate(*this).Scale(tile, 1, 1, Ease::OutElastic);
+    RevealTile(1, Ease::OutElastic);
   }
+}
+
+void DailyBonusControls::RevealTile(float seconds, Ease ease) {
+  const int day = m_revealed++;
+  const Ref<Node> tile = dailyBonuses[day];
+  const Ref<Node> reached = FindObjectWithTag(*tile, AppConstants::TagTarget);
+  reached->SetActive(day <= rewardDay);
+  reached->Get<Button>()->SetInteractable(day == rewardDay);
+  FindObjectWithTag(*tile, AppConstants::TagPlayer)->SetActive(day < rewardDay);
+  Animate(*this).Scale(tile, 1, seconds, ease);
 }
 
 void DailyBonusControls::OnButtonClaim() {
   if (m_closing) return;
+  // A quick claim finds the ladder still popping in: set the rest of it out at once, behind the flight.
+  m_reveal.Cancel();
+  while (m_revealed < std::ssize(dailyBonuses)) RevealTile(0.3f, Ease::OutBack);
   for (const Ref<ParticleSystem>& effect : vfx) effect->Play();
   // The panel may have lain open long enough for the ladder to break; what it shows is what it pays.
   DailyRewards& rewards = DailyRewards::Instance();

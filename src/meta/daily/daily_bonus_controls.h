@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/ease.h"
 #include "engine/scene/component.h"
 
 namespace mindloft {
@@ -18,10 +19,13 @@ class DailyBonusControls : public Component {
   /// The bonus stays due.
   void OnButtonExit() { Close(0); }
 
-  void OnCreate() override { Run(InitializeBonus()); }
+  void OnCreate() override { m_reveal = Run(InitializeBonus()); }
 
  private:
+  /// Pops the tiles in one after another.
   Routine InitializeBonus();
+  /// Shows the next tile as its day stands.
+  void RevealTile(float seconds, Ease ease);
   void SaveDailyBonus() const;
   void Close(float delay);
 
@@ -34,6 +38,9 @@ class DailyBonusControls : public Component {
 
   /// The index of today's tile.
   int rewardDay = 0;
+  RoutineHandle m_reveal;
+  /// How many tiles, from day 1, have begun to show.
+  int m_revealed = 0;
   bool m_closing = false;
 };
 
