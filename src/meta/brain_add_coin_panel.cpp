@@ -4,7 +4,6 @@
 #include "engine/localization/localization.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/window.h"
-#include "mechanics/drawing/draw_line_controller.h"
 #include "meta/map/my_guid_manager.h"
 #include "play/game_manager.h"
 #include "services/bridge/ad_manager.h"
@@ -22,6 +21,17 @@ bool RequireVideo(const std::string& otherwise) {
   const bool ready = Zq::ADManager::Instance()->IsAdReady(DataConfig::gift_zeze);
   if (!ready) TipsPanel::Instance().DisPlay(Localization::Translate(otherwise));
   return ready;
+}
+
+/// The first component of `node` that is a `className`, by the name that templates give it. The pen of a drawing
+/// level is one of the puzzle kinds, which stand above the panels, so the panel knows it by name alone.
+Ref<Component> FindByClassName(const Node& node, std::string_view className) {
+  for (const auto& component : node.Components()) {
+    for (const TypeInfo* type = &component->Type(); type; type = type->base) {
+      if (type->name == className) return component.get();
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -52,8 +62,8 @@ void BrainAddCoinPanel::DisPlay(int coin) {
 
 void BrainAddCoinPanel::CheckDrawLineController() {
   const Ref<Node> level = GameManager::Instance().GetPrepareLevelGO();
-  if (level) drawLineController = level->Get<DrawLineController>();
-  if (drawLineController) drawLineController->Component::SetEnabled(false);
+  if (level) drawLineController = FindByClassName(*level, "DrawLineController");
+  if (drawLineController) drawLineController->SetEnabled(false);
 }
 
 void BrainAddCoinPanel::ShowBrainCloseBtn() { btn_BrainClose->SetActive(true); }
@@ -72,7 +82,7 @@ void BrainAddCoinPanel::CloseBrainCoin() {
   m_closeButtonDelay.Cancel();
   m_drawingDelay.Cancel();
   if (AddBrainCoin != VideoOffer) {
-    if (drawLineController) drawLineController->Component::SetEnabled(true);
+    if (drawLineController) drawLineController->SetEnabled(true);
     MyGuidManager::Instance().Display(MyGuidManager::StrokeGuide);
   } else if (const Ref<OriginAdsRect> ads = OriginAdsRect::Instance()) {
     ads->EnablePushItem(true);

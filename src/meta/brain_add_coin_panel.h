@@ -4,7 +4,6 @@
 
 namespace mindloft {
 
-class DrawLineController;
 class Window;
 
 /// Offers coins for a video, and hands over the welcome gift once per installation.
@@ -42,7 +41,8 @@ class BrainAddCoinPanel : public Component {
 
   bool isShow = false;
   int AddBrainCoin = VideoOffer;
-  Ref<DrawLineController> drawLineController;
+  /// The level's finger-drawing pen, while the panel holds it still.
+  Ref<Component> drawLineController;
   RoutineHandle m_closeButtonDelay, m_drawingDelay;
 };
 
