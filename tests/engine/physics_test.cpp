@@ -184,13 +184,11 @@ TEST_F(PhysicsTest, SolidsFallThroughATriggerOntoATableAndCanBeHeldAndThrown) {
       - {name: Table, at: [0, 0, 15.5], scale: [40, 40, 1], BoxCollider3D: {}}
       - {name: Gate, at: [0, 0, 12], BoxCollider3D: {isTrigger: true}}
       - {name: Die, at: [0, 0, 9], Rigidbody3D: {}, BoxCollider3D: {}}
-      - {name: Can, at: [3, 0, 9], euler: [90, 0, 0], Rigidbody3D: {}, CylinderCollider3D: {height: 2}}
       - {name: Held, at: [-3, 0, 9], Rigidbody3D: {freezePosition: z}, SphereCollider3D: {}})");
   log = Watch("Die");
   Wait(3);
   EXPECT_THAT(log->lines, ElementsAre("enter Gate", "hit Table"));
   EXPECT_NEAR(Find("Die")->Position().z, 14.5, 0.05);
-  EXPECT_NEAR(Find("Can")->Position().z, 14, 0.05);
   EXPECT_EQ(Find("Held")->Position().z, 9);
 
   std::vector<std::string> met;
@@ -199,7 +197,6 @@ TEST_F(PhysicsTest, SolidsFallThroughATriggerOntoATableAndCanBeHeldAndThrown) {
   ASSERT_THAT(met, ElementsAre("Gate", "Die"));
   EXPECT_NEAR(hits[0].distance, 11.2, 0.1);
 
-  Find("Can")->Destroy();
   Get<Rigidbody3D>("Die")->velocity += Vec3(0, 4, -5);
   Wait(0.5f);
   EXPECT_NEAR(Find("Die")->Position().y, 2, 0.2);

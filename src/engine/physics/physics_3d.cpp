@@ -131,9 +131,7 @@ struct Shape {
   std::unique_ptr<btConvexShape> MakeConvex() const {
     const float radius = std::max(halfSize.x, halfSize.z);
     if (collider->Kind() == Collider3D::Shape::Box) return std::make_unique<btBoxShape>(ToBullet(halfSize));
-    if (collider->Kind() == Collider3D::Shape::Sphere)
-      return std::make_unique<btSphereShape>(std::max(radius, halfSize.y));
-    return std::make_unique<btCylinderShape>(btVector3(radius, halfSize.y, radius));
+    return std::make_unique<btSphereShape>(std::max(radius, halfSize.y));
   }
 
   bool Overlaps(const Shape& other) const {
@@ -283,7 +281,6 @@ REGISTER(Rigidbody3D)
 REGISTER(Collider3D)
 REGISTER(BoxCollider3D)
 REGISTER(SphereCollider3D)
-REGISTER(CylinderCollider3D)
 
 void Read(const Data& data, Axes& axes, Binder&) {
   const std::string& letters = data.Text();

@@ -37,7 +37,7 @@ class Collider3D : public Component {
   FIELDS(isTrigger, center, friction, bounciness)
 
  public:
-  enum class Shape { Box, Sphere, Cylinder };
+  enum class Shape { Box, Sphere };
 
   bool isTrigger = false;
   Vec3 center{0};
@@ -71,18 +71,6 @@ class SphereCollider3D : public Collider3D {
 
   Shape Kind() const override { return Shape::Sphere; }
   Vec3 HalfSize() const override { return Vec3(radius); }
-};
-
-/// Stands along its local y axis.
-class CylinderCollider3D : public Collider3D {
-  COMPONENT(CylinderCollider3D, Collider3D)
-  FIELDS(radius, height)
-
- public:
-  float radius = 0.5f, height = 1;
-
-  Shape Kind() const override { return Shape::Cylinder; }
-  Vec3 HalfSize() const override { return {radius, height * 0.5f, radius}; }
 };
 
 namespace Physics3D {
