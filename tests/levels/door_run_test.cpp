@@ -8,7 +8,7 @@ class DoorRunTest : public PlayTest {
  protected:
   void SetUp() override {
     OpenQuestion(183);
-    Logic().onFailed.Add(Logic().Owner(), [this] { ++failures; });
+    CountFailures(failures);
   }
   static Vec2 Theo() { return Logic().Owner().Find("Theo")->LocalPosition(); }
   static constexpr Vec2 Start{-310, -400}, FirstTurn{-310, 400};

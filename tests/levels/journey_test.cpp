@@ -64,8 +64,7 @@ class NodeWalkTest : public GameTest {
  protected:
   void SetUp() override {
     OpenQuestion(509);
-    const Ref<BaseCellManager> level = GameManager::Instance().GetPrepareLevelGO()->Get<BaseCellManager>();
-    level->onFailed.Add(level, [this] { ++failures; });
+    CountFailures(failures);
   }
   bool StandsOn(std::string_view node) const {
     return Find("VolcanoMine/Dovez")->Position() == Find(fmt::format("VolcanoMine/{}", node))->Position();
@@ -122,8 +121,7 @@ class RainbowTest : public GameTest {
  protected:
   void SetUp() override {
     OpenQuestion(505);
-    const Ref<BaseCellManager> level = GameManager::Instance().GetPrepareLevelGO()->Get<BaseCellManager>();
-    level->onFailed.Add(level, [this] { ++failures; });
+    CountFailures(failures);
     Play("wait 2.5");
     pins = {Locate("LowPin"), Locate("MiddlePin"), Locate("HighPin")};
   }

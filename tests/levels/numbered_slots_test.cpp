@@ -7,7 +7,7 @@ class NumberedSlotsTest : public PlayTest {
  protected:
   void SetUp() override {
     OpenQuestion(268);
-    Logic().onFailed.Add(Logic().Owner(), [this] { ++failures; });
+    CountFailures(failures);
   }
   Vec3 At(std::string_view path) const { return Find(path)->Position(); }
 

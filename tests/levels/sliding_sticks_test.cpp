@@ -8,7 +8,7 @@ class SlidingSticksTest : public PlayTest {
   void Open() {
     OpenQuestion(13);
     failures = 0;
-    Logic().onFailed.Add(Logic().Owner(), [this] { ++failures; });
+    CountFailures(failures);
   }
   int failures = 0;
 

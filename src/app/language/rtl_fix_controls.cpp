@@ -54,12 +54,14 @@ void RTLFixControls::SetInputText(std::string text) {
 }
 
 void RTLFixControls::FixTextForUI() {
-  if (!txtLabel && !txtRichLabel) {
-    txtLabel = PlainLabelOf(Owner());
-    txtRichLabel = Get<RichLabel>();
-  }
+  if (!txtLabel && !txtRichLabel) FindLabels();
   if (txtLabel) FixTextForLabelUI();
   if (txtRichLabel) FixTextForRichLabelUI();
+}
+
+void RTLFixControls::FindLabels() {
+  txtLabel = PlainLabelOf(Owner());
+  txtRichLabel = Get<RichLabel>();
 }
 
 void RTLFixControls::FixTextForLabelUI() { WrapRightToLeft(*txtLabel, m_inputText); }
@@ -120,8 +122,7 @@ void RTLFixControls::OnEnable() {
 }
 
 void RTLFixControls::OnStart() {
-  txtLabel = PlainLabelOf(Owner());
-  txtRichLabel = Get<RichLabel>();
+  FindLabels();
   statusLabel = static_cast<bool>(txtLabel);
   statusRichLabel = static_cast<bool>(txtRichLabel);
   if (!setOutside) Run(C_WaitForTextLoad());

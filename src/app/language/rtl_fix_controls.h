@@ -45,6 +45,8 @@ class RTLFixControls : public Component {
   void OnDisable() override;
 
  private:
+  /// Takes the node's plain and rich labels.
+  void FindLabels();
   void FixTextForLabelUI();
   void FixTextForRichLabelUI();
   bool HasChanged(const Label& label) const;
