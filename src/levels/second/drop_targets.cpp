@@ -1,0 +1,17 @@
+// Levels in which pieces are dropped onto targets, and each class decides what a drop does.
+
+#include "mechanics/drops.h"
+
+namespace mindloft {
+
+/// A piece that lands stays there and plays its first child's transitions; the scene ends the level.
+class Level566CellManager : public BaseCellManager {
+  COMPONENT(Level566CellManager, BaseCellManager)
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) LockOnFirstChild(*objects[0]);
+  }
+};
+REGISTER(Level566CellManager)
+
+}  // namespace mindloft
