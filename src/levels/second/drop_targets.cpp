@@ -14,4 +14,19 @@ class Level566CellManager : public BaseCellManager {
 };
 REGISTER(Level566CellManager)
 
+/// Every drop plays the same scene, whatever was dropped where; the scene calls `Success`.
+class Level621CellManager : public BaseCellManager {
+  COMPONENT(Level621CellManager, BaseCellManager)
+  FIELDS(transitions)
+  HANDLERS(Success)
+
+  Ref<Node> transitions;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) PlayFirstInChildren(transitions);
+  }
+  void Success() { ReportSuccess(); }
+};
+REGISTER(Level621CellManager)
+
 }  // namespace mindloft
