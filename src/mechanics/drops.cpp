@@ -25,6 +25,11 @@ void PlayEntry(Ref<TransitionSet> set, int index) {
   if (set && index >= 0 && index < set->EntryCount()) set->PlayEntry(index);
 }
 
+void LockOnFirstChild(Node& piece) {
+  LockPiece(piece);
+  PlayChild(piece);
+}
+
 void DragHolds::Hold(Component& owner, Node& piece, float seconds) {
   const Ref<Drag> drag = piece.Get<Drag>();
   if (!drag) return;

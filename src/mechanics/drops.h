@@ -22,6 +22,9 @@ void PlayChild(Ref<Node> node, int index = 0);
 /// Starts entry `index` of the set only; nothing for a missing set or entry.
 void PlayEntry(Ref<TransitionSet> set, int index);
 
+/// Locks a dropped piece and starts the set of its first child.
+void LockOnFirstChild(Node& piece);
+
 /// For a watcher of a count that acts once: true at the first call at which `count` has reached `target`,
 /// even if it went past it in one step.
 inline bool FirstTimeReached(bool& done, int count, int target) { return FirstTime(done, count >= target); }
