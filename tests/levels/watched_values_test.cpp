@@ -18,6 +18,17 @@ TEST_F(WatchedValuesTest, PullsAddUpFromWhereTheHandleFirstStood) {
   EXPECT_TRUE(WaitUntilSolved());
 }
 
+TEST_F(WatchedValuesTest, TheBellStartsTheKnocksAgainButNotOnceTheyAreComplete) {
+  OpenQuestion(43);
+  int failures = 0;
+  CountFailures(failures);
+  Play("tap Door\ntap Door\ntap Bell\ntap Door\ntap Door");
+  EXPECT_FALSE(WaitUntilSolved());
+  Play("tap Door\ntap Bell\ntap Door");
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 TEST_F(WatchedValueChecks, ValuesWithWhichNoGestureCanWinAreRefused) {
   const std::pair<const char*, const char*> cases[] = {
       {"Level356CellManager: {minAmount: 0.5, maxPosition: 200}", "Level356CellManager.minAmount"},

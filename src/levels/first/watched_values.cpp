@@ -55,4 +55,27 @@ class Level356CellManager : public BaseCellManager {
 };
 REGISTER(Level356CellManager)
 
+/// Counts an input up to its mark; another kind of input on the way starts the count again.
+class Level43CellManager : public BaseCellManager {
+  COMPONENT(Level43CellManager, BaseCellManager)
+  FIELDS(swipeTransitions, finalTransitions)
+
+  /// Its node goes once the count is complete.
+  Ref<TransitionSet> swipeTransitions;
+  Ref<TransitionSet> finalTransitions;
+
+  /// Once the count is complete, every input is ignored.
+  void NextStep() override {
+    if (!HasStepsLeft(*this) || !CountStep(*this)) return;
+    if (swipeTransitions) swipeTransitions->Owner().Destroy();
+    Play(finalTransitions);
+    SucceedAfter(*this, 1.5f);
+  }
+
+  void Failure() override {
+    if (HasStepsLeft(*this)) BaseCellManager::Failure();
+  }
+};
+REGISTER(Level43CellManager)
+
 }  // namespace mindloft
