@@ -1,3 +1,4 @@
+#include "engine/animation/transition_set.h"
 #include "engine/ui/button.h"
 #include "support/game_test.h"
 
@@ -24,6 +25,17 @@ TEST_F(DeviceSensorsTest, TheStartButtonPressesOnceTheDoughIsIn) {
   Play("tap StartButton");
   EXPECT_FALSE(Get<Button>("StartButton")->Interactable());
   EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(DeviceSensorsTest, TurningThePhoneOverWinsEvenIfItIsTurnedBackOrThereIsNoPayOff) {
+  for (const bool withPayOff : {true, false}) {
+    OpenQuestion(382);
+    if (!withPayOff) Get<TransitionSet>("Lullaby")->Destroy();
+    Play("tilt left\ntilt upright");
+    EXPECT_FALSE(WaitUntilSolved());
+    Play("tilt upside-down\ntilt upright");
+    EXPECT_TRUE(WaitUntilSolved()) << withPayOff;
+  }
 }
 
 }  // namespace

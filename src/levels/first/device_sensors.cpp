@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "mechanics/detectors/pose_watch.h"
 #include "mechanics/moves.h"
 
 namespace mindloft {
@@ -91,5 +92,21 @@ class Level65ShakeListener : public Component {
   }
 };
 REGISTER(Level65ShakeListener)
+
+/// Turning the phone over plays the pay-off; success follows, with or without one.
+class Level382CellManager : public PoseWatchCellManager {
+  COMPONENT(Level382CellManager, PoseWatchCellManager)
+  FIELDS(finalTransition, finalTransitionTime)
+
+  Ref<Node> finalTransition;
+  float finalTransitionTime = 0.6f;
+  bool deviceUpsideDown = false;
+
+  void OnUpdate() override {
+    if (!FirstPose(deviceUpsideDown, {DeviceOrientation::PortraitUpsideDown}, 0)) return;
+    RunFinale(*this, 0, TransitionsOf(finalTransition), finalTransitionTime);
+  }
+};
+REGISTER(Level382CellManager)
 
 }  // namespace mindloft
