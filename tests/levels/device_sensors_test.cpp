@@ -38,5 +38,23 @@ TEST_F(DeviceSensorsTest, TurningThePhoneOverWinsEvenIfItIsTurnedBackOrThereIsNo
   }
 }
 
+TEST_F(DeviceSensorsTest, ATiltToEitherSidePoursOnceAndNothingPlaysOnAfterTheWin) {
+  OpenQuestion(63);
+  // The tea's stream shows once in each pour.
+  const Ref<Node> stream = Find("Teapot")->Parent()->Find("Stream");
+  int pours = 0;
+  afterFrame = [&, was = false]() mutable {
+    const bool pouring = stream && stream->IsActive();
+    pours += pouring && !was;
+    was = pouring;
+  };
+  Play("tilt right");
+  EXPECT_TRUE(WaitUntilSolved());
+  Play("wait 1.2");
+  EXPECT_TRUE(stream);
+  afterFrame = nullptr;
+  EXPECT_EQ(pours, 1);
+}
+
 }  // namespace
 }  // namespace mindloft

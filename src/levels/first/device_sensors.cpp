@@ -109,4 +109,55 @@ class Level382CellManager : public PoseWatchCellManager {
 };
 REGISTER(Level382CellManager)
 
+enum class Level63GameState { None, Starting, ReadRotation, Success, Finalized };
+
+/// Tilting the phone to either side, after a second's grace, plays the pay-off, and a second later wins.
+class Level63CellManager : public BaseCellManager {
+  COMPONENT(Level63CellManager, BaseCellManager)
+  FIELDS(TransitionContainer)
+
+  Ref<Node> TransitionContainer;
+  Ref<TransitionSet> transitions;
+  float timer = 0;
+  Level63GameState currentGameState = Level63GameState::None;
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    GyroUtility::ResetRotation();
+    transitions = TransitionsOf(TransitionContainer);
+  }
+
+  /// Once the level is won it is still, so nothing plays on under the win panel.
+  void OnUpdate() override {
+    using enum Level63GameState;
+    switch (currentGameState) {
+      case None:
+        Wait(1, Starting);
+        break;
+      case Starting:
+        if (TimeIsUp()) currentGameState = ReadRotation;
+        break;
+      case ReadRotation:
+        if (!GyroUtility::IsRolledLeft(0) && !GyroUtility::IsRolledRight(0)) break;
+        Play(transitions);
+        Wait(1, Success);
+        break;
+      case Success:
+        if (!TimeIsUp()) break;
+        currentGameState = Finalized;
+        ReportSuccess();
+        break;
+      case Finalized:
+        break;
+    }
+  }
+
+  void Wait(float seconds, Level63GameState next) {
+    timer = seconds;
+    currentGameState = next;
+  }
+  bool TimeIsUp() { return (timer -= Time::Delta()) < 0; }
+};
+REGISTER(Level63CellManager)
+
 }  // namespace mindloft
