@@ -27,14 +27,23 @@ TEST_F(DeviceSensorsTest, TheStartButtonPressesOnceTheDoughIsIn) {
   EXPECT_TRUE(WaitUntilSolved());
 }
 
-TEST_F(DeviceSensorsTest, TurningThePhoneOverWinsEvenIfItIsTurnedBackOrThereIsNoPayOff) {
-  for (const bool withPayOff : {true, false}) {
-    OpenQuestion(382);
-    if (!withPayOff) Get<TransitionSet>("Lullaby")->Destroy();
-    Play("tilt left\ntilt upright");
-    EXPECT_FALSE(WaitUntilSolved());
-    Play("tilt upside-down\ntilt upright");
-    EXPECT_TRUE(WaitUntilSolved()) << withPayOff;
+// A turn that falls short wins nothing; the whole turn wins, even when turned back at once, and also in a
+// template without a pay-off.
+TEST_F(DeviceSensorsTest, TheWholeTurnWinsWithOrWithoutAPayOff) {
+  const std::tuple<int, const char*, const char*, const char*> turns[] = {
+      {382, "Lullaby", "tilt left\ntilt upright", "tilt upside-down\ntilt upright"},
+      {308, "Stunt", "tilt left\ntilt upside-down\ntilt right\ntilt upright\ntilt right\ntilt upright",
+       "tilt right\ntilt upside-down\ntilt left\ntilt upright"},
+  };
+  for (const auto& [question, payOff, partial, whole] : turns) {
+    for (const bool withPayOff : {true, false}) {
+      OpenQuestion(question);
+      if (!withPayOff) Get<TransitionSet>(payOff)->Destroy();
+      Play(partial);
+      EXPECT_FALSE(WaitUntilSolved()) << question;
+      Play(whole);
+      EXPECT_TRUE(WaitUntilSolved()) << question << (withPayOff ? "" : " without a pay-off");
+    }
   }
 }
 
