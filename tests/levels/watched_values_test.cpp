@@ -33,6 +33,7 @@ TEST_F(WatchedValueChecks, ValuesWithWhichNoGestureCanWinAreRefused) {
   const std::pair<const char*, const char*> cases[] = {
       {"Level356CellManager: {minAmount: 0.5, maxPosition: 200}", "Level356CellManager.minAmount"},
       {"Level356CellManager: {maxPosition: 0}", "Level356CellManager.maxPosition"},
+      {"Level320CellManager: {minAngle: -40, maxAngle: 5}", "Level320CellManager.maxAngle"},
   };
   for (const auto& [line, field] : cases) {
     EXPECT_THAT([&] { Check(Template::From(Data::Parse(std::string("name: Root\n") + line, "case.yaml"))); },

@@ -2,7 +2,9 @@
 // handle dragged, a blur wiped away, a shield pinched small.
 
 #include "app/util/utility_extensions.h"
+#include "engine/content/field_check.h"
 #include "mechanics/detectors/pose_watch.h"
+#include "mechanics/drag_drive.h"
 #include "mechanics/moves.h"
 
 namespace mindloft {
@@ -51,5 +53,42 @@ class Level308CellManager : public PoseWatchCellManager {
   }
 };
 REGISTER(Level308CellManager)
+
+/// Dragging the handle to the left turns the hand; once past five degrees it stays.
+class Level320CellManager : public BaseCellManager {
+  COMPONENT(Level320CellManager, BaseCellManager)
+  FIELDS(finalTransition, draggableObject, handParent, minAngle, maxAngle, targetRotation)
+
+  /// Ends by calling `NextStep`.
+  Ref<TransitionSet> finalTransition;
+  Ref<Node> draggableObject, handParent;
+  float minAngle = 0, maxAngle = 0;
+  /// Its z is the hand's turn.
+  Vec3 targetRotation{};
+  float initialXPosition = 0, posssitionDifference = 0;
+  bool isRotating = false;
+
+  DragDrive Turn() const {
+    return {.axis = 0, .start = initialXPosition, .min = minAngle, .max = maxAngle, .threshold = 5};
+  }
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(Turn().CanPass(), "maxAngle", "must be above 5, or the hand never turns far enough");
+  }
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    initialXPosition = handParent->Position().x;
+    isRotating = true;
+  }
+
+  void OnUpdate() override {
+    if (!isRotating) return;
+    posssitionDifference = draggableObject->Position().x - initialXPosition;
+    targetRotation.z = Drive(isRotating, Turn(), *draggableObject, finalTransition);
+    handParent->SetRotation(FromEuler(targetRotation));
+  }
+};
+REGISTER(Level320CellManager)
 
 }  // namespace mindloft
