@@ -3,6 +3,8 @@
 
 #include "app/util/utility_extensions.h"
 #include "engine/content/field_check.h"
+#include "engine/input/drag.h"
+#include "engine/ui/image.h"
 #include "mechanics/detectors/pose_watch.h"
 #include "mechanics/drag_drive.h"
 #include "mechanics/moves.h"
@@ -90,5 +92,76 @@ class Level320CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level320CellManager)
+
+/// The first handle to be dragged is the wiper; the others go, and dragging it across wipes its blur away.
+class Level338CellManager : public BaseCellManager {
+  COMPONENT(Level338CellManager, BaseCellManager)
+  FIELDS(finalTransition, draggableObjectList, blurImageList, minAmount, maxAmount, maxPositionVertical,
+         maxPositionHorizontal)
+  HANDLERS(StartDrag, EndDrag)
+
+  /// Ends by calling `NextStep`.
+  Ref<TransitionSet> finalTransition;
+  /// Handle i wipes by moving left, right, down and up, for i from 0 to 3.
+  std::vector<Ref<Node>> draggableObjectList;
+  std::vector<Ref<Image>> blurImageList;
+  float minAmount = 0, maxAmount = 1, maxPositionVertical = 1, maxPositionHorizontal = 1;
+  Ref<Node> draggableObject;
+  Ref<Image> blurImage;
+  bool isDragging = false, isSSetImage = false, isVertical = false;
+  float initialPosition = 0, posssitionDifference = 0, maxPosition = 1, fillAmount = 1;
+  int multiply = 1;
+
+  DragDrive Wipe() const {
+    return {.axis = isVertical ? 1 : 0,
+            .start = initialPosition,
+            .offset = 1,
+            .rate = -static_cast<float>(multiply) / maxPosition,
+            .min = minAmount,
+            .max = maxAmount,
+            .threshold = 0.1f,
+            .rising = false};
+  }
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(draggableObjectList.size() == blurImageList.size(), "blurImageList",
+                  "needs one for each handle");
+    check.Require(maxPositionHorizontal > 0, "maxPositionHorizontal", "must be more than 0");
+    check.Require(maxPositionVertical > 0, "maxPositionVertical", "must be more than 0");
+    check.Require(Wipe().CanPass(), "minAmount", "must be below 0.1, or no wipe can finish");
+  }
+
+  void OnUpdate() override {
+    if (!isDragging) return;
+    posssitionDifference = Wipe().HalfTravel(*draggableObject);
+    fillAmount = Drive(isDragging, Wipe(), *draggableObject, finalTransition);
+    blurImage->fillAmount = fillAmount;
+  }
+
+ public:
+  /// A handle that has no pair of handle and blur is ignored.
+  void StartDrag(int index) {
+    if (index < 0 || index >= std::ssize(draggableObjectList) || index >= std::ssize(blurImageList)) return;
+    if (FirstTime(isSSetImage, true)) Choose(index);
+    isDragging = true;
+  }
+  void EndDrag() { isDragging = false; }
+
+ private:
+  void Choose(int index) {
+    draggableObject = draggableObjectList[index];
+    blurImage = blurImageList[index];
+    isVertical = index >= 2;
+    multiply = index % 2 == 1 ? -1 : 1;
+    initialPosition = draggableObject->Position()[isVertical ? 1 : 0];
+    maxPosition = isVertical ? maxPositionVertical : maxPositionHorizontal;
+    for (size_t i = 0; i < draggableObjectList.size(); ++i) {
+      if (static_cast<int>(i) == index) continue;
+      if (const Ref<Drag> drag = draggableObjectList[i]->Get<Drag>()) drag->SetEnabled(false);
+      if (i < blurImageList.size()) blurImageList[i]->Owner().SetActive(false);
+    }
+  }
+};
+REGISTER(Level338CellManager)
 
 }  // namespace mindloft
