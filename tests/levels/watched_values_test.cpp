@@ -23,6 +23,7 @@ TEST_F(WatchedValuesTest, APinchThatFallsShortWinsNothing) {
   const std::pair<int, const char*> tries[] = {
       {341, "pinch Shield 0.55"},
       {362, "pinch Shield 1.7"},
+      {55, "pinch Shield 1.8"},
   };
   for (const auto& [question, steps] : tries) {
     OpenQuestion(question);
