@@ -1,6 +1,7 @@
 // Levels that are judged by a measure of the scene: how far something has been pulled, how large it has been
 // pinched, where pieces stand, or how many inputs have come.
 
+#include "app/util/utility_extensions.h"
 #include "engine/content/field_check.h"
 #include "engine/input/pointer.h"
 #include "engine/ui/image.h"
@@ -147,5 +148,37 @@ class Level89CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level89CellManager)
+
+/// Each table counts once it stands near its spot, and stays counted; a second after both count, the level is
+/// won.
+class Level358CellManager : public BaseCellManager {
+  COMPONENT(Level358CellManager, BaseCellManager)
+  FIELDS(tableBig, tableSmall, tableBigTarget, tableSmallTarget, tableBigTransition, tableSmallTransition,
+         offset)
+
+  Ref<Node> tableBig, tableSmall, tableBigTarget, tableSmallTarget;
+  Ref<TransitionSet> tableBigTransition, tableSmallTransition;
+  /// Against the square of the distance.
+  float offset = 10000;
+  bool tableBigDone = false, tableSmallDone = false, solved = false;
+
+  static float SquaredDistance(const Node& a, const Node& b) {
+    const Vec2 way = a.AnchoredPosition() - b.AnchoredPosition();
+    return glm::dot(way, way);
+  }
+
+  void OnUpdate() override {
+    const float big = SquaredDistance(*tableBig, *tableBigTarget);
+    if (FirstTime(tableBigDone, big < offset)) {
+      UtilityExtensions::Print(this, "big offset: " + std::to_string(big));
+      Play(tableBigTransition);
+    }
+    if (FirstTime(tableSmallDone, SquaredDistance(*tableSmall, *tableSmallTarget) < offset)) {
+      Play(tableSmallTransition);
+    }
+    if (FirstTime(solved, tableBigDone && tableSmallDone)) After(1, [this] { NextStep(); });
+  }
+};
+REGISTER(Level358CellManager)
 
 }  // namespace mindloft
