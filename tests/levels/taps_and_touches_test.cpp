@@ -3,7 +3,6 @@
 namespace mindloft {
 namespace {
 
-using TapsAndTouchesTest = GameTest;
 using TapsAndTouchesPartsTest = EngineTest;
 
 TEST_F(TapsAndTouchesPartsTest, ThingsTappedTwiceCountOnceAndTwoAtOnceStillFinish) {
