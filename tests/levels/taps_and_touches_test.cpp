@@ -33,5 +33,13 @@ TEST_F(TapsAndTouchesTest, TheTorchLightsOnceForAFingerOnTheLevelAndNotForOneOnT
   Play("release");
 }
 
+TEST_F(TapsAndTouchesTest, BothCurtainsMustBeOpenAtOnce) {
+  OpenQuestion(838);
+  Play("swipe LeftCurtain left\nswipe Rope down\nswipe RightCurtain right");
+  EXPECT_FALSE(WaitUntilSolved());
+  Play("swipe LeftCurtain left");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 }  // namespace
 }  // namespace mindloft
