@@ -6,6 +6,7 @@ add_program(mindloft-tests host_common playtest_driver GTest::gmock GTest::gtest
 target_sources(mindloft-tests PRIVATE ${test_sources} tools/content/texts.cpp tools/content/questions.cpp
                tools/playtest/commands/trial.cpp)
 target_include_directories(mindloft-tests PRIVATE tests)
+target_compile_definitions(mindloft-tests PRIVATE MINDLOFT_SOURCES="${CMAKE_SOURCE_DIR}/src")
 target_compile_options(mindloft-tests PRIVATE -O0)
 target_precompile_headers(mindloft-tests PRIVATE ${standard_headers} <gmock/gmock.h> <gtest/gtest.h>)
 add_custom_target(tests DEPENDS mindloft-tests mindloft content)
