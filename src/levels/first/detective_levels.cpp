@@ -4,6 +4,7 @@
 
 #include "engine/input/drag.h"
 #include "mechanics/detectors/swipe_listener.h"
+#include "mechanics/kinds/clue_case_cell_manager.h"
 #include "mechanics/proof_gate.h"
 
 namespace mindloft {
@@ -16,31 +17,17 @@ void PlayFirstEntry(Ref<Node> node) {
 }  // namespace
 
 /// The answer stands only when all four clues have been found.
-class Level379CellManager : public BaseCellManager {
-  COMPONENT(Level379CellManager, BaseCellManager)
-  FIELDS(CorrectTransition, WrongTransition, ShowYourClueText)
-  HANDLERS(Clue1Found, Clue2Found, Clue3Found, Clue4Found, CheckAnswer, ShowClueText)
+class Level379CellManager : public ClueCaseCellManager {
+  COMPONENT(Level379CellManager, ClueCaseCellManager)
+  HANDLERS(Clue1Found, Clue2Found, Clue3Found, Clue4Found)
 
-  Ref<Node> CorrectTransition, WrongTransition, ShowYourClueText;
   bool clue1Found = false, clue2Found = false, clue3Found = false, clue4Found = false;
 
   void Clue1Found() { clue1Found = true; }
   void Clue2Found() { clue2Found = true; }
   void Clue3Found() { clue3Found = true; }
   void Clue4Found() { clue4Found = true; }
-  bool IsProven() const { return clue1Found && clue2Found && clue3Found && clue4Found; }
-
-  void CheckAnswer() {
-    if (IsProven()) {
-      Play(CorrectTransition);
-      ReportSuccess();
-    } else {
-      Play(WrongTransition);
-      ReportFailure();
-    }
-  }
-
-  void ShowClueText() { PassProofGate(IsProven(), TransitionsOf(ShowYourClueText)); }
+  bool AllCluesFound() const override { return clue1Found && clue2Found && clue3Found && clue4Found; }
 };
 REGISTER(Level379CellManager)
 

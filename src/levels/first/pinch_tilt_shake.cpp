@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/input/pointer.h"
-#include "mechanics/detectors/gyro_utility.h"
+#include "mechanics/detectors/pose_watch.h"
 #include "mechanics/detectors/shake_listener.h"
 #include "mechanics/moves.h"
 
@@ -16,21 +16,16 @@ constexpr double PinchedSmall = 0.4;
 }  // namespace
 
 /// Something changes colour when the device is turned upside down.
-class Level14CellManager : public BaseCellManager {
-  COMPONENT(Level14CellManager, BaseCellManager)
+class Level14CellManager : public PoseWatchCellManager {
+  COMPONENT(Level14CellManager, PoseWatchCellManager)
   FIELDS(transition)
 
   /// Ends by calling `NextStep`.
   Ref<TransitionSet> transition;
   bool deviceUpsideDown = false;
 
-  void OnStart() override {
-    BaseCellManager::OnStart();
-    GyroUtility::ResetRotation();
-  }
-
   void OnUpdate() override {
-    if (FirstTime(deviceUpsideDown, GyroUtility::IsRolledUpsideDown(0))) Play(transition);
+    if (FirstPose(deviceUpsideDown, {DeviceOrientation::PortraitUpsideDown}, 0)) Play(transition);
   }
 };
 REGISTER(Level14CellManager)
