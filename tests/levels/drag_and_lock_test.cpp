@@ -33,5 +33,15 @@ TEST_F(DropLevelTest, TheFlowerOpensOnceAtTheLastDrop) {
   EXPECT_EQ(Find("Finale")->LocalPosition().x, 10);
 }
 
+using DragAndLockTest = GameTest;
+
+TEST_F(DragAndLockTest, TheDoorCountsOnlyOnceTheKeyIsIn) {
+  OpenQuestion(293);
+  Play("repeat 4 tap Door\ntap Mat\nwait Key\ndrag Key Keyhole");
+  EXPECT_FALSE(WaitUntilSolved());
+  Play("tap Door");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 }  // namespace
 }  // namespace mindloft
