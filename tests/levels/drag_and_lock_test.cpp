@@ -1,3 +1,4 @@
+#include "app/settings.h"
 #include "play/base_cell_manager.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -41,6 +42,19 @@ TEST_F(DragAndLockTest, TheDoorCountsOnlyOnceTheKeyIsIn) {
   EXPECT_FALSE(WaitUntilSolved());
   Play("tap Door");
   EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(DragAndLockTest, TheNurseryKeepsTheMusicOffOnlyWhileItIsShown) {
+  StartOnMap();
+  for (const bool music : {true, false}) {
+    SCOPED_TRACE(music ? "music on" : "music off");
+    Settings::SetMusic(music);
+    OpenQuestion(292);
+    EXPECT_FALSE(Settings::Music());
+    Play("drag Clock ToyBox\ndrag Drum ToyBox\ndrag Trumpet ToyBox");
+    EXPECT_TRUE(WaitUntilSolved());
+    EXPECT_EQ(Settings::Music(), music);
+  }
 }
 
 }  // namespace

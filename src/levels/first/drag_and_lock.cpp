@@ -2,8 +2,18 @@
 
 #include "engine/audio/audio_source.h"
 #include "mechanics/moves.h"
+#include "mechanics/music_loan.h"
 
 namespace mindloft {
+namespace {
+
+/// The short final routine of most of these levels: the pay-off of `finalTransition`, if it has one, then
+/// success after `seconds`.
+void RunDropFinale(BaseCellManager& level, Ref<Node> finalTransition, float seconds) {
+  RunFinale(level, 0, TransitionsOf(finalTransition), seconds);
+}
+
+}  // namespace
 
 /// The flower opens once it has met what it needs; its pay-off ends by calling `GameSuccess`.
 class Level2CellManager : public BaseCellManager {
@@ -45,14 +55,38 @@ class Level293CellManager : public BaseCellManager {
       LockPiece(*objects[0]);
       keyIn = true;
     }
-    if (CountStep(*this)) RunFinale(*this, 0, TransitionsOf(finalTransition), finalTransitionWaitTime);
+    if (CountStep(*this)) RunDropFinale(*this, finalTransition, finalTransitionWaitTime);
   }
 
   void OpenDoor() {
     if (keyIn && HasStepsLeft(*this) && CountStep(*this))
-      RunFinale(*this, 0, TransitionsOf(finalTransition), finalTransitionWaitTime);
+      RunDropFinale(*this, finalTransition, finalTransitionWaitTime);
   }
 };
 REGISTER(Level293CellManager)
+
+/// The level needs silence, so the game's music keeps off while it is shown; every drop is locked and plays
+/// its own pay-off, and the music comes back with the last one.
+class Level292CellManager : public BaseCellManager {
+  COMPONENT(Level292CellManager, BaseCellManager)
+  FIELDS(finalTransition, finalTransitionWaitTime)
+
+  Ref<Node> finalTransition;
+  float finalTransitionWaitTime = 1;
+
+  void OnStart() override {
+    Super::OnStart();
+    SilenceMusic(*this);
+  }
+
+  void NextStep() override { CountStep(*this); }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!CountOwnDrop(*this, objects)) return;
+    GiveMusicBack(*this);
+    RunDropFinale(*this, finalTransition, finalTransitionWaitTime);
+  }
+};
+REGISTER(Level292CellManager)
 
 }  // namespace mindloft
