@@ -1,3 +1,4 @@
+#include "app/settings.h"
 #include "play/base_cell_manager.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -31,6 +32,29 @@ TEST_F(DropLevelTest, TheFlowerOpensOnceAtTheLastDrop) {
   EXPECT_EQ(Find("Finale")->LocalPosition().x, 0);
   Play("drag B Goal\nwait 0.5\ndrag B Goal+0,300\ndrag B Goal\nwait 0.5");
   EXPECT_EQ(Find("Finale")->LocalPosition().x, 10);
+}
+
+using DragAndLockTest = GameTest;
+
+TEST_F(DragAndLockTest, TheDoorCountsOnlyOnceTheKeyIsIn) {
+  OpenQuestion(293);
+  Play("repeat 4 tap Door\ntap Mat\nwait Key\ndrag Key Keyhole");
+  EXPECT_FALSE(WaitUntilSolved());
+  Play("tap Door");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(DragAndLockTest, TheNurseryKeepsTheMusicOffOnlyWhileItIsShown) {
+  StartOnMap();
+  for (const bool music : {true, false}) {
+    SCOPED_TRACE(music ? "music on" : "music off");
+    Settings::SetMusic(music);
+    OpenQuestion(292);
+    EXPECT_FALSE(Settings::Music());
+    Play("drag Clock ToyBox\ndrag Drum ToyBox\ndrag Trumpet ToyBox");
+    EXPECT_TRUE(WaitUntilSolved());
+    EXPECT_EQ(Settings::Music(), music);
+  }
 }
 
 }  // namespace
