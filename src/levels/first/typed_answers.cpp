@@ -3,9 +3,12 @@
 
 #include <cmath>
 
+#include "app/app_constants.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/preferences.h"
 #include "engine/ui/label.h"
 #include "mechanics/kinds/input_kinds.h"
+#include "services/analytics_manager.h"
 
 namespace mindloft {
 
@@ -39,5 +42,29 @@ class Level74CellManager : public Component {
   }
 };
 REGISTER(Level74CellManager)
+
+/// Solved by rating the game: any number of stars will do.
+class Level5CellManager : public BaseCellManager {
+  COMPONENT(Level5CellManager, BaseCellManager)
+  FIELDS(targetText)
+  HANDLERS(RateButton)
+
+  /// Shows the stars given, as a number.
+  Ref<Label> targetText;
+
+  void RateButton(int rate) {
+    static constexpr const AppConstants::Configured* tokens[] = {
+        &AppConstants::ADJUST_TOKEN_ANDROID_RATE_1, &AppConstants::ADJUST_TOKEN_ANDROID_RATE_2,
+        &AppConstants::ADJUST_TOKEN_ANDROID_RATE_3, &AppConstants::ADJUST_TOKEN_ANDROID_RATE_4,
+        &AppConstants::ADJUST_TOKEN_ANDROID_RATE_5};
+    const bool isStarCount = rate >= 1 && rate <= std::ssize(tokens);
+    if (isStarCount && Preferences::GetInt(AppConstants::PlayerPrefKeyRate + std::to_string(rate)) == 0) {
+      AnalyticsManager::Instance().AdjustTrackEvent((*tokens[rate - 1])());
+    }
+    targetText->SetText(std::to_string(rate));
+    NextStep();
+  }
+};
+REGISTER(Level5CellManager)
 
 }  // namespace mindloft
