@@ -1,0 +1,31 @@
+// The rules of Dovez's episodes that their solutions never reach.
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "support/game_test.h"
+
+namespace mindloft {
+namespace {
+
+class EpisodeTest : public GameTest {
+ protected:
+  /// In degrees, from -180 to 180.
+  float AngleOf(std::string_view node) const { return std::remainder(Find(node)->Angle(), 360.f); }
+};
+
+TEST_F(EpisodeTest, OnlyTheFirstRollOfThePlankCountsAndEitherSideWins) {
+  for (const auto& [first, then, angle] : {std::tuple{"left", "right", 14.f}, {"right", "left", -14.f}}) {
+    SCOPED_TRACE(first);
+    OpenQuestion(514);
+    Play("tilt upside-down \n wait 1 \n tilt upright \n wait 1");
+    EXPECT_NEAR(AngleOf("Plank"), 0, 2);
+    Play(fmt::format("tilt {} \n wait 0.3 \n tilt upright \n tilt {} \n wait 1", first, then));
+    EXPECT_NEAR(AngleOf("Plank"), angle, 0.1f);
+    EXPECT_TRUE(WaitUntilSolved());
+  }
+}
+
+}  // namespace
+}  // namespace mindloft
