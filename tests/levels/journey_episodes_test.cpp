@@ -27,5 +27,20 @@ TEST_F(EpisodeTest, OnlyTheFirstRollOfThePlankCountsAndEitherSideWins) {
   }
 }
 
+TEST_F(EpisodeTest, TurningTheDeviceWorksOnlyOnceTheSceneAllowsIt) {
+  struct Case {
+    int question;
+    const char *pose, *allow;
+  };
+  for (const Case& episode : {Case{515, "upside-down", "tap Cap"}}) {
+    SCOPED_TRACE(episode.question);
+    OpenQuestion(episode.question);
+    Play(fmt::format("tilt {} \n wait 2 \n tilt upright \n wait 1", episode.pose));
+    EXPECT_FALSE(IsSolved());
+    Play(fmt::format("{} \n wait 1.5 \n tilt {}", episode.allow, episode.pose));
+    EXPECT_TRUE(WaitUntilSolved());
+  }
+}
+
 }  // namespace
 }  // namespace mindloft
