@@ -32,7 +32,8 @@ TEST_F(EpisodeTest, TurningTheDeviceWorksOnlyOnceTheSceneAllowsIt) {
     int question;
     const char *pose, *allow;
   };
-  for (const Case& episode : {Case{515, "upside-down", "tap Cap"}}) {
+  for (const Case& episode : {Case{515, "upside-down", "tap Cap"}, Case{524, "left", "tap Lamp"},
+                              Case{524, "right", "tap Lamp"}}) {
     SCOPED_TRACE(episode.question);
     OpenQuestion(episode.question);
     Play(fmt::format("tilt {} \n wait 2 \n tilt upright \n wait 1", episode.pose));
