@@ -43,5 +43,19 @@ TEST_F(EpisodeTest, TurningTheDeviceWorksOnlyOnceTheSceneAllowsIt) {
   }
 }
 
+TEST_F(EpisodeTest, APieceSentHomeTriesNoHoleOnItsWayAndFailsOnce) {
+  OpenQuestion(520);
+  int failures = 0;
+  CountFailures(failures);
+  const Vec2 home = Locate("Sun");
+  // Its way home from the star's hole passes over its own.
+  Play("drag Sun Stage+0,150 StarHole \n wait 4.5");
+  EXPECT_EQ(failures, 1);
+  EXPECT_LT(glm::distance(Locate("Sun"), home), 1);
+  Play("drag Sun SunHole \n drag Moon MoonHole \n drag Star StarHole");
+  EXPECT_TRUE(WaitUntilSolved());
+  EXPECT_EQ(failures, 1);
+}
+
 }  // namespace
 }  // namespace mindloft
