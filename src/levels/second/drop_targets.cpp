@@ -30,8 +30,8 @@ class Level621CellManager : public BaseCellManager {
 };
 REGISTER(Level621CellManager)
 
-/// Every report while steps are left counts, and a drop plays what is under its piece. The second count plays a
-/// scene of its own, and the last the finale.
+/// Every report while steps are left counts, and a drop plays what is under its piece. The second count plays
+/// a scene of its own, and the last the finale.
 class Level607CellManager : public BaseCellManager {
   COMPONENT(Level607CellManager, BaseCellManager)
   FIELDS(finalTranstionStartTime, finalTranstionEndTime, effectedObject, dropSfxSource, finalTransition)
