@@ -16,5 +16,15 @@ TEST_F(DropTargetsTest, TheStrawComesAtTheSecondLoadEvenWhenBothLandAtOnce) {
   EXPECT_TRUE(WaitUntilSolved());
 }
 
+TEST_F(DropTargetsTest, TheBalconyOpensOnceBothStepsStandThoughTheyLandTogether) {
+  OpenQuestion(828);
+  Play("drag Cat Balcony \n wait 1");
+  EXPECT_EQ(Logic().stepSize, 0);
+  Play("press 1 Stool \n press 2 Crate \n move 1 Steps 2 Steps in 0.02 \n release \n wait 1");
+  EXPECT_EQ(Logic().stepSize, 2);
+  Play("drag Cat Balcony");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 }  // namespace
 }  // namespace mindloft

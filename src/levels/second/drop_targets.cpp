@@ -1,7 +1,9 @@
 // Levels in which pieces are dropped onto targets, and each class decides what a drop does.
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/physics_2d.h"
 #include "mechanics/drops.h"
+#include "mechanics/kinds/input_kinds.h"
 
 namespace mindloft {
 
@@ -63,5 +65,20 @@ class Level607CellManager : public BaseCellManager {
   void Success() { ReportSuccess(); }
 };
 REGISTER(Level607CellManager)
+
+/// A drop onto a target as usual; from the second drop on, one more place takes drops.
+class Level828CellManager : public DragTargetCollisionCellManager {
+  COMPONENT(Level828CellManager, DragTargetCollisionCellManager)
+  FIELDS(balconyCollider)
+
+  Ref<Collider2D> balconyCollider;
+  bool balconyActive = false;
+
+  // Two drops in one frame may take the count past 2, and the place still opens.
+  void OnUpdate() override {
+    if (FirstTimeReached(balconyActive, stepSize, 2) && balconyCollider) balconyCollider->SetEnabled(true);
+  }
+};
+REGISTER(Level828CellManager)
 
 }  // namespace mindloft
