@@ -41,7 +41,7 @@ const std::vector<Question>& GameManager::Questions() { return PackagedPool().Qu
 
 const std::vector<DailyQuestion>& GameManager::DailyQuestions() {
   if (m_dailyQuestions.empty()) {
-    const auto pool = FileUtilities::ReadRecord<QuestionPool>(AppConstants::LocalFileQuestionPool);
+    const auto pool = FileUtilities::ReadRecordOrSetAside<QuestionPool>(AppConstants::LocalFileQuestionPool);
     if (pool) m_dailyQuestions = pool->DailyQuestions;
   }
   return m_dailyQuestions;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/common/computer_host.h"
+#include "host/common/folder_lock.h"
 
 namespace mindloft {
 
@@ -32,7 +33,8 @@ class TemporaryFolder {
   std::filesystem::path m_path;
 };
 
-/// A host without a display, whose time is simulated. A test sets what the device reports, and reads what
+/// A host without a display, whose time is simulated. It holds its data folder as the desktop game does, and
+/// throws when another holds it. A test sets what the device reports, and reads what
 /// the game asked of it; both outlast a relaunch.
 class ScriptedHost final : private TemporaryFolder, public ComputerHost {
  public:
@@ -101,6 +103,7 @@ class ScriptedHost final : private TemporaryFolder, public ComputerHost {
                              const std::vector<PlatformValue>& arguments) override;
 
  private:
+  FolderLock m_lock{DataFolder()};
   UtcTime m_bootTime = std::chrono::sys_days(std::chrono::year(2025) / 6 / 10) + std::chrono::hours(10);
   std::chrono::duration<double> m_uptime{0};
   int m_bootCount = 1;
