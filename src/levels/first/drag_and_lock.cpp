@@ -1,19 +1,12 @@
 // Levels in which pieces are dragged onto their places and stay there.
 
 #include "engine/audio/audio_source.h"
-#include "mechanics/moves.h"
+#include "mechanics/drop_finales.h"
+#include "mechanics/gift_icons.h"
+#include "mechanics/hud_props.h"
 #include "mechanics/music_loan.h"
 
 namespace mindloft {
-namespace {
-
-/// The short final routine of most of these levels: the pay-off of `finalTransition`, if it has one, then
-/// success after `seconds`.
-void RunDropFinale(BaseCellManager& level, Ref<Node> finalTransition, float seconds) {
-  RunFinale(level, 0, TransitionsOf(finalTransition), seconds);
-}
-
-}  // namespace
 
 /// The flower opens once it has met what it needs; its pay-off ends by calling `GameSuccess`.
 class Level2CellManager : public BaseCellManager {
@@ -88,5 +81,32 @@ class Level292CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level292CellManager)
+
+/// The presents are the gift icons of the game's own screen: the level's gifts lie over them, and each one
+/// that reaches its place stays there and unwraps.
+class Level313CellManager : public BaseCellManager {
+  COMPONENT(Level313CellManager, BaseCellManager)
+  FIELDS(finalTransition, finalTransitionWaitTime, gift1, gift2)
+
+  Ref<Node> finalTransition, gift1, gift2;
+  float finalTransitionWaitTime = 1;
+
+  void OnStart() override {
+    Super::OnStart();
+    DockOverGiftIcons(*this, gift1, gift2);
+  }
+
+  void NextStep() override { CountStep(*this); }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (HasStepsLeft(*this) && objects.size() == 2) {
+      Hud::Undock(*objects[0]);
+      LockPiece(*objects[0]);
+      PlayFirstChild(objects[0]);
+    }
+    if (CountStep(*this)) RunDropFinale(*this, finalTransition, finalTransitionWaitTime);
+  }
+};
+REGISTER(Level313CellManager)
 
 }  // namespace mindloft
