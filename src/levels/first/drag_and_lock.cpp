@@ -3,7 +3,6 @@
 #include "engine/audio/audio_source.h"
 #include "mechanics/drop_finales.h"
 #include "mechanics/gift_icons.h"
-#include "mechanics/hud_props.h"
 #include "mechanics/music_loan.h"
 
 namespace mindloft {
@@ -84,27 +83,16 @@ REGISTER(Level292CellManager)
 
 /// The presents are the gift icons of the game's own screen: the level's gifts lie over them, and each one
 /// that reaches its place stays there and unwraps.
-class Level313CellManager : public BaseCellManager {
-  COMPONENT(Level313CellManager, BaseCellManager)
-  FIELDS(finalTransition, finalTransitionWaitTime, gift1, gift2)
-
-  Ref<Node> finalTransition, gift1, gift2;
-  float finalTransitionWaitTime = 1;
-
-  void OnStart() override {
-    Super::OnStart();
-    DockOverGiftIcons(*this, gift1, gift2);
-  }
-
-  void NextStep() override { CountStep(*this); }
+class Level313CellManager : public GiftIconsCellManager {
+  COMPONENT(Level313CellManager, GiftIconsCellManager)
 
   void NextStepWithInteraction(const Contact& objects) override {
     if (HasStepsLeft(*this) && objects.size() == 2) {
-      Hud::Undock(*objects[0]);
+      Unpin(*objects[0]);
       LockPiece(*objects[0]);
       PlayFirstChild(objects[0]);
     }
-    if (CountStep(*this)) RunDropFinale(*this, finalTransition, finalTransitionWaitTime);
+    if (CountStep(*this)) RunFinalRoutine();
   }
 };
 REGISTER(Level313CellManager)
