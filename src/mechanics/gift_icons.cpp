@@ -1,16 +1,25 @@
 #include "mechanics/gift_icons.h"
 
+#include "mechanics/drop_finales.h"
 #include "mechanics/hud_props.h"
 
 namespace mindloft {
 
-void DockOverGiftIcons(const BaseCellManager& level, Ref<Node> rewardedGift, Ref<Node> instaGift) {
-  const std::pair<Ref<Node>, const char*> gifts[] = {{rewardedGift, "GiftIcoRewarded"},
-                                                     {instaGift, "GiftIcoInsta"}};
+void GiftIconsCellManager::OnStart() {
+  Super::OnStart();
+  const std::pair<Ref<Node>, const char*> gifts[] = {{gift1, "GiftIcoRewarded"}, {gift2, "GiftIcoInsta"}};
   for (const auto& [gift, tag] : gifts) {
-    const Ref<Node> icon = Hud::FindWithTag(level, tag);
+    const Ref<Node> icon = Hud::FindWithTag(*this, tag);
     if (gift && icon) Hud::Dock(*gift, *icon);
   }
 }
+
+void GiftIconsCellManager::NextStep() { CountStep(*this); }
+
+void GiftIconsCellManager::Unpin(Node& gift) { Hud::Undock(gift); }
+
+void GiftIconsCellManager::RunFinalRoutine() { RunDropFinale(*this, finalTransition, finalTransitionWaitTime); }
+
+REGISTER(GiftIconsCellManager)
 
 }  // namespace mindloft

@@ -1,4 +1,5 @@
 #include "app/settings.h"
+#include "engine/scene/scene.h"
 #include "play/base_cell_manager.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -55,6 +56,17 @@ TEST_F(DragAndLockTest, TheNurseryKeepsTheMusicOffOnlyWhileItIsShown) {
     EXPECT_TRUE(WaitUntilSolved());
     EXPECT_EQ(Settings::Music(), music);
   }
+}
+
+TEST_F(DragAndLockTest, TheGiftsLieOverTheScreensGiftIconsAndGoBackThere) {
+  OpenQuestion(313);
+  const auto over = [this](const char* gift, const char* tag) {
+    return glm::distance(Vec2(Find(gift)->Position()), Vec2(Scene::FindWithTag(tag)->Position())) < 1;
+  };
+  EXPECT_TRUE(over("Gift1", "GiftIcoRewarded"));
+  EXPECT_TRUE(over("Gift2", "GiftIcoInsta"));
+  Play("drag Gift2 Cake\nwait 1");
+  EXPECT_TRUE(over("Gift2", "GiftIcoInsta"));
 }
 
 }  // namespace

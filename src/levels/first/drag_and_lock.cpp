@@ -1,19 +1,11 @@
 // Levels in which pieces are dragged onto their places and stay there.
 
 #include "engine/audio/audio_source.h"
-#include "mechanics/moves.h"
+#include "mechanics/drop_finales.h"
+#include "mechanics/gift_icons.h"
 #include "mechanics/music_loan.h"
 
 namespace mindloft {
-namespace {
-
-/// The short final routine of most of these levels: the pay-off of `finalTransition`, if it has one, then
-/// success after `seconds`.
-void RunDropFinale(BaseCellManager& level, Ref<Node> finalTransition, float seconds) {
-  RunFinale(level, 0, TransitionsOf(finalTransition), seconds);
-}
-
-}  // namespace
 
 /// The flower opens once it has met what it needs; its pay-off ends by calling `GameSuccess`.
 class Level2CellManager : public BaseCellManager {
@@ -88,5 +80,21 @@ class Level292CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level292CellManager)
+
+/// The presents are the gift icons of the game's own screen: the level's gifts lie over them, and each one
+/// that reaches its place stays there and unwraps.
+class Level313CellManager : public GiftIconsCellManager {
+  COMPONENT(Level313CellManager, GiftIconsCellManager)
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (HasStepsLeft(*this) && objects.size() == 2) {
+      Unpin(*objects[0]);
+      LockPiece(*objects[0]);
+      PlayFirstChild(objects[0]);
+    }
+    if (CountStep(*this)) RunFinalRoutine();
+  }
+};
+REGISTER(Level313CellManager)
 
 }  // namespace mindloft
