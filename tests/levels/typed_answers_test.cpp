@@ -35,5 +35,15 @@ TEST_F(TypedAnswersTest, TheBubbleProofHoldsOnceTwoDifferentBubblesHaveBurst) {
   }
 }
 
+TEST_F(TypedAnswersTest, TheSecretNumberCountsOncePaintHasMetBothHalves) {
+  OpenQuestion(37);
+  const std::string answer = "\n tap Key4 \n tap Key7 \n tap Submit \n wait 0.5 \n repeat 2 tap Erase";
+  Play("drag Drop1 Paper/Left" + answer);
+  EXPECT_TRUE(Find("PaintNote"));
+  EXPECT_FALSE(IsSolved());
+  Play("drag Drop2 Paper/Right" + answer);
+  EXPECT_TRUE(IsSolved());
+}
+
 }  // namespace
 }  // namespace mindloft

@@ -45,6 +45,36 @@ class Level74CellManager : public Component {
 };
 REGISTER(Level74CellManager)
 
+/// The number counts once two pairs of pieces have met: each pair stays where it met and plays its own
+/// transitions.
+class Level37CellManager : public BaseCellManager {
+  COMPONENT(Level37CellManager, BaseCellManager)
+  FIELDS(answer, showYourProofTransitions)
+
+  static constexpr int MergesToMake = 2;
+
+  int answer = 0;
+  /// The reply to the right number before both merges.
+  Ref<TransitionSet> showYourProofTransitions;
+  int tempMergeCounter = 0;
+  bool allColorsOpened = false;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (objects.size() != 2) return;
+    LogContact(objects);
+    for (const Ref<Node>& piece : objects) {
+      LockPiece(*piece);
+      Play(TransitionsOf(piece));
+    }
+    if (++tempMergeCounter == MergesToMake) allColorsOpened = true;
+  }
+
+  void NextStepWithValues(const std::vector<std::string>& values) override {
+    JudgeProvenNumber(*this, values, answer, allColorsOpened, showYourProofTransitions);
+  }
+};
+REGISTER(Level37CellManager)
+
 /// The number counts once two different bubbles have burst, however many burst after them.
 class Level56CellManager : public BaseCellManager {
   COMPONENT(Level56CellManager, BaseCellManager)
