@@ -4,6 +4,7 @@
 
 #include "engine/input/drag.h"
 #include "mechanics/detectors/swipe_listener.h"
+#include "mechanics/field_rules.h"
 #include "mechanics/kinds/clue_case_cell_manager.h"
 #include "mechanics/proof_gate.h"
 
@@ -46,6 +47,12 @@ class Level387CellManager : public BaseCellManager {
   std::vector<bool> IsKeyDragged;
   std::vector<float> TargetRadius;
   std::vector<int> lastTriedDoor, openDoorIndexes;
+
+  void CheckFields(const FieldCheck& check) const override {
+    for (const auto& [list, field] : {std::pair{&Keys, "Keys"}, {&KeyPocket, "KeyPocket"}, {&Doors, "Doors"}})
+      check.Require(list->size() == std::size(FittingHandle), field, "needs one for each key");
+    check.Require(FieldRules::Indexes(FittingHandle, DoorHandles.size()), "DoorHandles", "lacks a key's handle");
+  }
 
   void OnStart() override {
     BaseCellManager::OnStart();
@@ -99,6 +106,10 @@ class Level388CellManager : public BaseCellManager {
   Ref<SwipeListener> SwipeController;
   std::vector<int> CompletedPaintings;
   PatientSwipes patience;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(Canvases.size() == Painters.size(), "Canvases", "needs one for each of the Painters");
+  }
 
   void OnStart() override {
     BaseCellManager::OnStart();
@@ -175,6 +186,11 @@ class Level390CellManager : public BaseCellManager {
   bool isCameraFlashInPlace = false, isSuccess = false;
   /// Seconds until the verdict.
   float flashTimer = 0;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(std::ssize(Objects) > CameraIndex, "Objects", "lacks the camera");
+    check.Require(Targets.size() == Statues.size(), "Targets", "needs one for each of the Statues");
+  }
 
   void OnStart() override {
     BaseCellManager::OnStart();

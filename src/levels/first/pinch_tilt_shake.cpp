@@ -3,8 +3,9 @@
 #include <array>
 
 #include "engine/input/pointer.h"
-#include "mechanics/detectors/gyro_utility.h"
+#include "mechanics/detectors/pose_watch.h"
 #include "mechanics/detectors/shake_listener.h"
+#include "mechanics/field_rules.h"
 #include "mechanics/moves.h"
 
 namespace mindloft {
@@ -16,21 +17,16 @@ constexpr double PinchedSmall = 0.4;
 }  // namespace
 
 /// Something changes colour when the device is turned upside down.
-class Level14CellManager : public BaseCellManager {
-  COMPONENT(Level14CellManager, BaseCellManager)
+class Level14CellManager : public PoseWatchCellManager {
+  COMPONENT(Level14CellManager, PoseWatchCellManager)
   FIELDS(transition)
 
   /// Ends by calling `NextStep`.
   Ref<TransitionSet> transition;
   bool deviceUpsideDown = false;
 
-  void OnStart() override {
-    BaseCellManager::OnStart();
-    GyroUtility::ResetRotation();
-  }
-
   void OnUpdate() override {
-    if (FirstTime(deviceUpsideDown, GyroUtility::IsRolledUpsideDown(0))) Play(transition);
+    if (FirstPose(deviceUpsideDown, {DeviceOrientation::PortraitUpsideDown}, 0)) Play(transition);
   }
 };
 REGISTER(Level14CellManager)
@@ -135,6 +131,11 @@ class Level275CellManager : public BaseCellManager {
   /// Three of each. A shield's transitions end by calling `NextStep`.
   std::vector<Ref<Node>> shield, transitionss;
   std::array<bool, 3> solvedBool{};
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(FieldRules::AllOfLength(solvedBool.size(), shield, transitionss), "shield",
+                  "needs three, and a transitionss for each");
+  }
 
   void OnUpdate() override {
     for (size_t i = 0; i < solvedBool.size(); ++i) {

@@ -3,7 +3,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "mechanics/worlds/mesh_utils.h"
+#include "mechanics/worlds/line_baker.h"
 #include "mechanics/worlds/three_dim_world.h"
 
 namespace mindloft {
@@ -100,28 +100,16 @@ class LoveBallGameController : public ThreeDimWorldControllerBase {
 
   void OnFingerUp() override {
     Super::OnFingerUp();
-    if (currentLine) BakeMeshFromLine(lineRendererComp->color, *Owner().GetInChildren<Camera>());
+    if (currentLine) BakeMeshFromLine();
   }
 
   void OnFingerTap(Vec2) override {}
 
   /// Turns the current line into a body that falls. A mere tap becomes a round pebble.
-  void BakeMeshFromLine(Color material, const Camera& camera) {
-    // The body's origin lies on the line: one far away would cost its spin most of its precision.
-    const Vec3 origin = lineRendererComp->positions.front();
-    Mesh mesh = lineRendererComp->BakeMesh(camera);
-    for (Vec3& vertex : mesh.vertices) vertex -= origin;
-
-    const Ref<Node> shape = Node::Create("MeshControlObject", twoDimWorld);
-    shape->SetPosition(origin);
-    shape->Add<Rigidbody2D>();
-    MeshColliderUtils::CreateColliderFromMesh(*shape, mesh);
-    const Ref<MeshRenderer> renderer = shape->Add<MeshRenderer>();
-    renderer->SetMesh(std::move(mesh));
-    renderer->color = material;
-    renderer->sortingOrder = lineRendererComp->sortingOrder;
-    drawnMeshList.push_back(shape);
-    std::exchange(currentLine, {})->Destroy();
+  void BakeMeshFromLine() {
+    drawnMeshList.push_back(
+        BakeLine(*lineRendererComp, *Owner().GetInChildren<Camera>(), twoDimWorld, BodyType::Dynamic));
+    currentLine = {};
   }
 
   void OnUpdate() override {
