@@ -20,5 +20,30 @@ TEST_F(TypedAnswersTest, TheTravellersYearIsTheYearOfTheDayPlayed) {
   EXPECT_EQ(counter->Text(), "2031");
 }
 
+TEST_F(TypedAnswersTest, TheBubbleProofHoldsOnceTwoDifferentBubblesHaveBurst) {
+  const std::pair<const char*, bool> cases[] = {
+      {"tap Bubble1", false},
+      {"tap Empty \n tap Bubble1", false},
+      {"tap Bubble1 \n tap Bubble2", true},
+      {"tap Bubble2 \n tap Empty \n tap Bubble1", true},
+  };
+  for (const auto& [pops, proven] : cases) {
+    OpenQuestion(56);
+    Play(std::string(pops) + "\n tap Key1 \n tap Key7 \n tap Submit \n wait 0.5");
+    EXPECT_EQ(IsSolved(), proven) << pops;
+    EXPECT_EQ(static_cast<bool>(Find("PopNote")), !proven) << pops;
+  }
+}
+
+TEST_F(TypedAnswersTest, TheSecretNumberCountsOncePaintHasMetBothHalves) {
+  OpenQuestion(37);
+  const std::string answer = "\n tap Key4 \n tap Key7 \n tap Submit \n wait 0.5 \n repeat 2 tap Erase";
+  Play("drag Drop1 Paper/Left" + answer);
+  EXPECT_TRUE(Find("PaintNote"));
+  EXPECT_FALSE(IsSolved());
+  Play("drag Drop2 Paper/Right" + answer);
+  EXPECT_TRUE(IsSolved());
+}
+
 }  // namespace
 }  // namespace mindloft

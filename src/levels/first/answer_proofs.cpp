@@ -2,7 +2,7 @@
 // people. Most of them want the proof found before the answer counts.
 
 #include "mechanics/each_once.h"
-#include "mechanics/moves.h"
+#include "mechanics/proven_number.h"
 
 namespace mindloft {
 
@@ -34,10 +34,7 @@ class Level31CellManager : public BaseCellManager {
   }
 
   void NextStepWithValues(const std::vector<std::string>& values) override {
-    const std::optional<int> number = TypedNumber(values);
-    if (!number) return;
-    if (*number != answer) return ReportFailure();
-    isClickedAll ? ReportSuccess() : Play(showYourProofTransitions);
+    JudgeProvenNumber(*this, values, answer, isClickedAll, showYourProofTransitions);
   }
 };
 REGISTER(Level31CellManager)

@@ -7,7 +7,9 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/label.h"
+#include "mechanics/each_once.h"
 #include "mechanics/kinds/input_kinds.h"
+#include "mechanics/proven_number.h"
 #include "services/analytics_manager.h"
 
 namespace mindloft {
@@ -42,6 +44,64 @@ class Level74CellManager : public Component {
   }
 };
 REGISTER(Level74CellManager)
+
+/// The number counts once two pairs of pieces have met: each pair stays where it met and plays its own
+/// transitions.
+class Level37CellManager : public BaseCellManager {
+  COMPONENT(Level37CellManager, BaseCellManager)
+  FIELDS(answer, showYourProofTransitions)
+
+  static constexpr int MergesToMake = 2;
+
+  int answer = 0;
+  /// The reply to the right number before both merges.
+  Ref<TransitionSet> showYourProofTransitions;
+  int tempMergeCounter = 0;
+  bool allColorsOpened = false;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (objects.size() != 2) return;
+    LogContact(objects);
+    for (const Ref<Node>& piece : objects) {
+      LockPiece(*piece);
+      Play(TransitionsOf(piece));
+    }
+    if (++tempMergeCounter == MergesToMake) allColorsOpened = true;
+  }
+
+  void NextStepWithValues(const std::vector<std::string>& values) override {
+    JudgeProvenNumber(*this, values, answer, allColorsOpened, showYourProofTransitions);
+  }
+};
+REGISTER(Level37CellManager)
+
+/// The number counts once two different bubbles have burst, however many burst after them.
+class Level56CellManager : public BaseCellManager {
+  COMPONENT(Level56CellManager, BaseCellManager)
+  FIELDS(answer, showYourProofTransitions)
+  HANDLERS(Blast)
+
+  static constexpr int BubblesToBurst = 2;
+
+  int answer = 0;
+  /// The reply to the right number before the bubbles have burst.
+  Ref<TransitionSet> showYourProofTransitions;
+  EachOnce burst;
+  int blastCounter = 0;
+  bool allBubbblesBlasted = false;
+
+  /// Bound to each bubble's burst, with a number of its own.
+  void Blast(int bubble) {
+    burst.Count(bubble);
+    blastCounter = burst.Size();
+    if (blastCounter >= BubblesToBurst) allBubbblesBlasted = true;
+  }
+
+  void NextStepWithValues(const std::vector<std::string>& values) override {
+    JudgeProvenNumber(*this, values, answer, allBubbblesBlasted, showYourProofTransitions);
+  }
+};
+REGISTER(Level56CellManager)
 
 /// Solved by rating the game: any number of stars will do.
 class Level5CellManager : public BaseCellManager {
