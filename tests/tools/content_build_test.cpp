@@ -24,6 +24,15 @@ TEST(ContentBuild, EachMistakeIsNamedOnceAtItsPlaceInTheSource) {
   WriteFileWhole(source.Path() / "scenes/Good.yaml", "children: [{text: Hello}]\n");
   WriteFileWhole(source.Path() / "scenes/Typo.yaml", "children:\n  - {Label: {fontSise: 60}}\n");
   WriteFileWhole(source.Path() / "scenes/Torn.yaml", "children:\n  - {text: Hello\n");
+  // Two levels of the game, each with a list one short of what its logic needs.
+  for (const auto& [level, whole, cut] :
+       {std::tuple{"183", "Doors: [Gate1, Gate2, Gate3]", "Doors: [Gate1, Gate2]"},
+        {"930", "answer: [3, 1, 2]", "answer: [3, 1]"}}) {
+    const fs::path file = fs::path("levels") / (std::string(level) + ".yaml");
+    std::string text = ReadFileWhole(fs::path(MINDLOFT_SOURCES) / "../content" / file).value();
+    ASSERT_NE(text.find(whole), std::string::npos) << file;
+    WriteFileWhole(source.Path() / file, text.replace(text.find(whole), std::string_view(whole).size(), cut));
+  }
 
   Process build({ComputerHost::PackagedContent().parent_path() / "mindloft-content", source.Path(),
                  packaged.Path()});
@@ -31,6 +40,9 @@ TEST(ContentBuild, EachMistakeIsNamedOnceAtItsPlaceInTheSource) {
   const std::string output = build.Output(), scenes = (source.Path() / "scenes/").string();
   EXPECT_THAT(output, HasSubstr(scenes + "Typo.yaml:2: unknown field of Label 'fontSise'; expected one of: fontSize"));
   EXPECT_THAT(output, HasSubstr(scenes + "Torn.yaml:3: "));
+  const std::string levels = (source.Path() / "levels/").string();
+  EXPECT_THAT(output, HasSubstr(levels + "183.yaml:11: Level183CellManager.Doors: needs one for each leg of the run"));
+  EXPECT_THAT(output, HasSubstr(levels + "930.yaml:8: OrderedInputCellManager.answer: needs one number for each step"));
   EXPECT_EQ(output.find("Torn.yaml"), output.rfind("Torn.yaml")) << output;
   EXPECT_THAT(output, testing::Not(HasSubstr("Good.yaml"))) << output;
   EXPECT_THAT(output, testing::Not(HasSubstr(packaged.Path().string()))) << output;

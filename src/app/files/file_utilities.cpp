@@ -240,7 +240,7 @@ std::optional<std::string> DeserializeObjectFromJson(const std::string& fileName
   if (!bytes) return std::nullopt;
   std::string text = DecodeText(*bytes);
   std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-  Log::Error(GetWritablePath(fileName) + ": " + text);
+  Log::Info(GetWritablePath(fileName) + ": " + text);
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/input/pointer.h"
 #include "mechanics/detectors/pose_watch.h"
 #include "mechanics/detectors/shake_listener.h"
+#include "mechanics/field_rules.h"
 #include "mechanics/moves.h"
 
 namespace mindloft {
@@ -130,6 +131,11 @@ class Level275CellManager : public BaseCellManager {
   /// Three of each. A shield's transitions end by calling `NextStep`.
   std::vector<Ref<Node>> shield, transitionss;
   std::array<bool, 3> solvedBool{};
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(FieldRules::AllOfLength(solvedBool.size(), shield, transitionss), "shield",
+                  "needs three, and a transitionss for each");
+  }
 
   void OnUpdate() override {
     for (size_t i = 0; i < solvedBool.size(); ++i) {

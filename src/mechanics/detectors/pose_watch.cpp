@@ -13,6 +13,12 @@ bool FirstPose(bool& done, std::initializer_list<DeviceOrientation> poses, float
                    }));
 }
 
+bool WatchPose(bool& seen, DeviceOrientation pose, float sensitivity, Ref<TransitionSet> transitions) {
+  if (!FirstPose(seen, {pose}, sensitivity)) return false;
+  Play(transitions);
+  return true;
+}
+
 void PoseWatchCellManager::OnStart() {
   BaseCellManager::OnStart();
   GyroUtility::ResetRotation();

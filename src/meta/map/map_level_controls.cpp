@@ -110,7 +110,7 @@ void MapLevelControls::SetMapLevel(int levelNo) {
   SetActiveLevel(levelNo);
   levelWindow->Open();
   characterLevelImage->SetSprite(GetCharacterSprite(levelNo));
-  levelText->SetText(Localization::Translate("Level") + " " + std::to_string(levelNo));
+  levelText->SetText(Localization::TranslateNumbered("LevelNumbered", levelNo));
   const int episode = EpisodeAt(levelNo);
   episodeText->Owner().SetActive(episode != 0);
   episodeText->SetText(Localization::Translate("JourneyEpisode") + " " + std::to_string(episode));

@@ -69,6 +69,7 @@ void Trial::Snap(int question, std::string_view view) {
 
 bool Trial::Report(Json result) {
   host.Shutdown();
+  for (const std::string& line : host.errorLines) m_problems.push_back("error: " + line);
   const size_t errors = m_problems.size() + host.faults.size();
   result["errors"] = errors;
   if (!host.faults.empty()) m_problems.push_back("fault: " + host.faults.front());

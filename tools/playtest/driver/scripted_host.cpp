@@ -48,7 +48,8 @@ bool ScriptedHost::AcquireGraphics() { return AcquireOffscreenGraphics(); }
 void ScriptedHost::WriteLog(LogLevel level, std::string_view line) {
   logLines.emplace_back(line);
   if (level == LogLevel::Fault) faults.emplace_back(line);
-  if (level == LogLevel::Fault || verbose) PrintLog(level, line);
+  if (level == LogLevel::Error) errorLines.emplace_back(line);
+  if (level == LogLevel::Fault || level == LogLevel::Error || verbose) PrintLog(level, line);
 }
 
 std::chrono::milliseconds ScriptedHost::Uptime() const {

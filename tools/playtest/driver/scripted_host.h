@@ -59,6 +59,8 @@ class ScriptedHost final : private TemporaryFolder, public ComputerHost {
   std::map<std::string, HttpResponse> webPages;
 
   std::vector<std::string> logLines, faults, openedUrls, requestedUrls;
+  /// Lines logged at error level. The driver counts each as a problem, unless it was expected.
+  std::vector<std::string> errorLines;
   std::vector<PlatformCall> platformCalls;
   /// Those scheduled and not cancelled.
   std::vector<LocalNotification> notifications;

@@ -1,0 +1,84 @@
+// Levels in which pieces are dropped onto targets, and each class decides what a drop does.
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/physics_2d.h"
+#include "mechanics/drops.h"
+#include "mechanics/kinds/input_kinds.h"
+
+namespace mindloft {
+
+/// A piece that lands stays there and plays its first child's transitions; the scene ends the level.
+class Level566CellManager : public BaseCellManager {
+  COMPONENT(Level566CellManager, BaseCellManager)
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) LockOnFirstChild(*objects[0]);
+  }
+};
+REGISTER(Level566CellManager)
+
+/// Every drop plays the same scene, whatever was dropped where; the scene calls `Success`.
+class Level621CellManager : public BaseCellManager {
+  COMPONENT(Level621CellManager, BaseCellManager)
+  FIELDS(transitions)
+  HANDLERS(Success)
+
+  Ref<Node> transitions;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) PlayFirstInChildren(transitions);
+  }
+  void Success() { ReportSuccess(); }
+};
+REGISTER(Level621CellManager)
+
+/// Every report while steps are left counts, and a drop plays what is under its piece. The second count plays
+/// a scene of its own, and the last the finale.
+class Level607CellManager : public BaseCellManager {
+  COMPONENT(Level607CellManager, BaseCellManager)
+  FIELDS(finalTranstionStartTime, finalTranstionEndTime, effectedObject, dropSfxSource, finalTransition)
+  HANDLERS(Success)
+
+  float finalTranstionStartTime = 3, finalTranstionEndTime = 3;
+  Ref<Node> effectedObject;
+  Ref<AudioSource> dropSfxSource;
+  Ref<TransitionSet> finalTransition;
+  bool finalTransitionPlayed = false;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (HasStepsLeft(*this)) {
+      if (objects.size() == 2) {
+        Play(dropSfxSource);
+        PlayFirstInChildren(objects[0]);
+      }
+      ++stepSize;
+    }
+    if (stepSize == questionStepSize)
+      RunFinale(*this, finalTranstionStartTime, TransitionsOf(effectedObject), finalTranstionEndTime);
+  }
+
+  // Two reports in one frame may take the count past 2, and the scene still plays.
+  void OnUpdate() override {
+    if (FirstTimeReached(finalTransitionPlayed, stepSize, 2)) Play(finalTransition);
+  }
+
+  void Success() { ReportSuccess(); }
+};
+REGISTER(Level607CellManager)
+
+/// A drop onto a target as usual; from the second drop on, one more place takes drops.
+class Level828CellManager : public DragTargetCollisionCellManager {
+  COMPONENT(Level828CellManager, DragTargetCollisionCellManager)
+  FIELDS(balconyCollider)
+
+  Ref<Collider2D> balconyCollider;
+  bool balconyActive = false;
+
+  // Two drops in one frame may take the count past 2, and the place still opens.
+  void OnUpdate() override {
+    if (FirstTimeReached(balconyActive, stepSize, 2) && balconyCollider) balconyCollider->SetEnabled(true);
+  }
+};
+REGISTER(Level828CellManager)
+
+}  // namespace mindloft
