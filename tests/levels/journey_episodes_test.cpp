@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/ui/label.h"
 #include "support/game_test.h"
 
 namespace mindloft {
@@ -55,6 +56,52 @@ TEST_F(EpisodeTest, APieceSentHomeTriesNoHoleOnItsWayAndFailsOnce) {
   Play("drag Sun SunHole \n drag Moon MoonHole \n drag Star StarHole");
   EXPECT_TRUE(WaitUntilSolved());
   EXPECT_EQ(failures, 1);
+}
+
+class CompassCodeTest : public EpisodeTest {
+ protected:
+  void SetUp() override {
+    OpenQuestion(508);
+    CountFailures(failures);
+    Play("tap Lock \n wait DialPanel");
+  }
+  std::string Entry() const { return Get<Label>("Entry/Digits")->Text(); }
+  void Dial(std::string_view digits) {
+    for (const char digit : digits) Play(fmt::format("tap D{} \n wait 0.8", digit));
+  }
+  int failures = 0;
+};
+
+TEST_F(CompassCodeTest, TheNeedleStopsOnItsButtonHoweverLongAFrameIs) {
+  const auto needleOff = [this](float angle) { return std::remainder(Find("Needle")->Angle() - angle, 360.f); };
+  for (const char* frame : {"0.02", "0.4", "2"}) {
+    SCOPED_TRACE(frame);
+    if (!Entry().empty()) Play("tap CloseDial");
+    Play(fmt::format("tap D4 \n clock +{} \n wait 0.8", frame));
+    EXPECT_EQ(Entry(), "4");
+    EXPECT_NEAR(needleOff(180), 0, 0.01f);
+    Play("tap D6 \n clock +1.7 \n wait 0.3");
+    EXPECT_EQ(Entry(), "46");
+    EXPECT_NEAR(needleOff(90), 0, 0.01f);
+  }
+}
+
+TEST_F(CompassCodeTest, TheCloseButtonClearsAnEntryBeforeItClosesAndAWrongCodeStartsOver) {
+  Dial("17");
+  Play("tap CloseDial");
+  EXPECT_EQ(Entry(), "");
+  EXPECT_TRUE(Find("DialPanel"));
+  Play("tap CloseDial \n wait 0.6");
+  EXPECT_FALSE(Find("DialPanel"));
+
+  Play("tap Lock \n wait DialPanel");
+  Dial("1234");
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(Entry(), "");
+  Dial("521");
+  EXPECT_EQ(Entry(), "521");
+  Dial("0");
+  EXPECT_TRUE(WaitUntilSolved());
 }
 
 }  // namespace
