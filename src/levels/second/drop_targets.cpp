@@ -6,6 +6,17 @@
 #include "mechanics/kinds/input_kinds.h"
 
 namespace mindloft {
+namespace {
+
+/// Locks the piece where it landed, notes the meeting in the log and plays the pay-off's own transitions.
+void LockAndPlay(const Contact& objects, Ref<Node> payOff) {
+  Node &piece = *objects[0], &touched = *objects[1];
+  Log::Info("pplayer.name : " + piece.Name() + "   target name : " + touched.Name());
+  LockPiece(piece);
+  Play(payOff);
+}
+
+}  // namespace
 
 /// A piece that lands stays there and plays its first child's transitions; the scene ends the level.
 class Level566CellManager : public BaseCellManager {
@@ -80,5 +91,20 @@ class Level828CellManager : public DragTargetCollisionCellManager {
   }
 };
 REGISTER(Level828CellManager)
+
+/// The key that reaches its lock stays in it and plays the key's scene, which calls `GameWin`.
+class Level633CellManager : public BaseCellManager {
+  COMPONENT(Level633CellManager, BaseCellManager)
+  FIELDS(keyTransition)
+  HANDLERS(GameWin)
+
+  Ref<Node> keyTransition;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) LockAndPlay(objects, keyTransition);
+  }
+  void GameWin() { ReportSuccess(); }
+};
+REGISTER(Level633CellManager)
 
 }  // namespace mindloft
