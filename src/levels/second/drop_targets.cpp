@@ -92,6 +92,21 @@ class Level828CellManager : public DragTargetCollisionCellManager {
 };
 REGISTER(Level828CellManager)
 
+/// A piece that reaches its target stays there and plays the finale, which calls `GameWin`.
+class Level632CellManager : public BaseCellManager {
+  COMPONENT(Level632CellManager, BaseCellManager)
+  FIELDS(finalTransition)
+  HANDLERS(GameWin)
+
+  Ref<Node> finalTransition;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) LockAndPlay(objects, finalTransition);
+  }
+  void GameWin() { ReportSuccess(); }
+};
+REGISTER(Level632CellManager)
+
 /// The key that reaches its lock stays in it and plays the key's scene, which calls `GameWin`.
 class Level633CellManager : public BaseCellManager {
   COMPONENT(Level633CellManager, BaseCellManager)
