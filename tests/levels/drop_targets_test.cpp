@@ -31,5 +31,21 @@ TEST_F(DropTargetsTest, TheSecondDropOpensTheWayOnEvenWhenTwoLandAtOnce) {
   }
 }
 
+TEST_F(DropTargetsTest, TheCoinStaysFreeAndTheBoothHandsOutOneTicketAtATime) {
+  OpenQuestion(602);
+  const auto tickets = [&] {
+    std::string shown;
+    for (const char* name : {"GhostTicket", "SharkTicket", "DentistTicket"}) shown += Find(name) ? name : "-";
+    return shown;
+  };
+  Play("drag Coin Ghost \n wait 0.5");
+  EXPECT_EQ(tickets(), "GhostTicket--");
+  Play("drag Coin Shark \n wait 0.5 \n drag Coin Ghost \n wait 0.5 \n drag Coin Shark \n wait 0.5");
+  EXPECT_EQ(tickets(), "-SharkTicket-");
+  EXPECT_FALSE(IsSolved());
+  Play("drag Coin Dentist");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 }  // namespace
 }  // namespace mindloft

@@ -28,6 +28,24 @@ class Level566CellManager : public BaseCellManager {
 };
 REGISTER(Level566CellManager)
 
+/// Nothing is locked: every drop plays the scene of what it touched, and the scene may show one ticket.
+class Level602CellManager : public BaseCellManager {
+  COMPONENT(Level602CellManager, BaseCellManager)
+  FIELDS(ticketList)
+  HANDLERS(ActiveteTicket)
+
+  std::vector<Ref<Node>> ticketList;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) PlayFirstInChildren(objects[1]);
+  }
+  /// Shows the ticket at `index` alone; an index outside the list hides them all.
+  void ActiveteTicket(int index) {
+    for (int i = 0; i < static_cast<int>(ticketList.size()); ++i) ticketList[i]->SetActive(i == index);
+  }
+};
+REGISTER(Level602CellManager)
+
 /// Every drop plays the same scene, whatever was dropped where; the scene calls `Success`.
 class Level621CellManager : public BaseCellManager {
   COMPONENT(Level621CellManager, BaseCellManager)
