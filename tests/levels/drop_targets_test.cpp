@@ -31,6 +31,17 @@ TEST_F(DropTargetsTest, TheSecondDropOpensTheWayOnEvenWhenTwoLandAtOnce) {
   }
 }
 
+TEST_F(DropTargetsTest, TheBeaverCountsThePencilOnlyWhenItHasChewedIt) {
+  OpenQuestion(453);
+  Play("drag Scissors Pencil \n tap Beaver \n wait 1");
+  EXPECT_EQ(Logic().stepSize, 0);
+  Play("drag Pencil Beaver");
+  EXPECT_EQ(Logic().stepSize, 0);
+  EXPECT_FALSE(IsSolved());
+  EXPECT_TRUE(WaitUntilSolved());
+  EXPECT_EQ(Logic().stepSize, 1);
+}
+
 TEST_F(DropTargetsTest, TheCoinStaysFreeAndTheBoothHandsOutOneTicketAtATime) {
   OpenQuestion(602);
   const auto tickets = [&] {

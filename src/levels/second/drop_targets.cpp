@@ -18,6 +18,27 @@ void LockAndPlay(const Contact& objects, Ref<Node> payOff) {
 
 }  // namespace
 
+/// Every drop sounds and plays what is under its piece, and counts nothing itself: the scene counts with
+/// `NextStep`. A contact once the count is full starts the finale.
+class Level453CellManager : public BaseCellManager {
+  COMPONENT(Level453CellManager, BaseCellManager)
+  FIELDS(finalTranstionStartTime, finalTranstionEndTime, effectedObject, dropSfxSource)
+
+  float finalTranstionStartTime = 3, finalTranstionEndTime = 3;
+  Ref<Node> effectedObject;
+  Ref<AudioSource> dropSfxSource;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) {
+      Play(dropSfxSource);
+      PlayFirstInChildren(objects[0]);
+    }
+    if (stepSize == questionStepSize)
+      RunFinale(*this, finalTranstionStartTime, TransitionsOf(effectedObject), finalTranstionEndTime);
+  }
+};
+REGISTER(Level453CellManager)
+
 /// A piece that lands stays there and plays its first child's transitions; the scene ends the level.
 class Level566CellManager : public BaseCellManager {
   COMPONENT(Level566CellManager, BaseCellManager)
