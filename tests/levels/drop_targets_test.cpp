@@ -31,5 +31,32 @@ TEST_F(DropTargetsTest, TheSecondDropOpensTheWayOnEvenWhenTwoLandAtOnce) {
   }
 }
 
+TEST_F(DropTargetsTest, TheBeaverCountsThePencilOnlyWhenItHasChewedIt) {
+  OpenQuestion(453);
+  Play("drag Scissors Pencil \n tap Beaver \n wait 1");
+  EXPECT_EQ(Logic().stepSize, 0);
+  Play("drag Pencil Beaver");
+  EXPECT_EQ(Logic().stepSize, 0);
+  EXPECT_FALSE(IsSolved());
+  EXPECT_TRUE(WaitUntilSolved());
+  EXPECT_EQ(Logic().stepSize, 1);
+}
+
+TEST_F(DropTargetsTest, TheCoinStaysFreeAndTheBoothHandsOutOneTicketAtATime) {
+  OpenQuestion(602);
+  const auto tickets = [&] {
+    std::string shown;
+    for (const char* name : {"GhostTicket", "SharkTicket", "DentistTicket"}) shown += Find(name) ? name : "-";
+    return shown;
+  };
+  Play("drag Coin Ghost \n wait 0.5");
+  EXPECT_EQ(tickets(), "GhostTicket--");
+  Play("drag Coin Shark \n wait 0.5 \n drag Coin Ghost \n wait 0.5 \n drag Coin Shark \n wait 0.5");
+  EXPECT_EQ(tickets(), "-SharkTicket-");
+  EXPECT_FALSE(IsSolved());
+  Play("drag Coin Dentist");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 }  // namespace
 }  // namespace mindloft

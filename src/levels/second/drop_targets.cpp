@@ -6,6 +6,38 @@
 #include "mechanics/kinds/input_kinds.h"
 
 namespace mindloft {
+namespace {
+
+/// Locks the piece where it landed, notes the meeting in the log and plays the pay-off's own transitions.
+void LockAndPlay(const Contact& objects, Ref<Node> payOff) {
+  Node &piece = *objects[0], &touched = *objects[1];
+  Log::Info("pplayer.name : " + piece.Name() + "   target name : " + touched.Name());
+  LockPiece(piece);
+  Play(payOff);
+}
+
+}  // namespace
+
+/// Every drop sounds and plays what is under its piece, and counts nothing itself: the scene counts with
+/// `NextStep`. A contact once the count is full starts the finale.
+class Level453CellManager : public BaseCellManager {
+  COMPONENT(Level453CellManager, BaseCellManager)
+  FIELDS(finalTranstionStartTime, finalTranstionEndTime, effectedObject, dropSfxSource)
+
+  float finalTranstionStartTime = 3, finalTranstionEndTime = 3;
+  Ref<Node> effectedObject;
+  Ref<AudioSource> dropSfxSource;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) {
+      Play(dropSfxSource);
+      PlayFirstInChildren(objects[0]);
+    }
+    if (stepSize == questionStepSize)
+      RunFinale(*this, finalTranstionStartTime, TransitionsOf(effectedObject), finalTranstionEndTime);
+  }
+};
+REGISTER(Level453CellManager)
 
 /// A piece that lands stays there and plays its first child's transitions; the scene ends the level.
 class Level566CellManager : public BaseCellManager {
@@ -16,6 +48,24 @@ class Level566CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level566CellManager)
+
+/// Nothing is locked: every drop plays the scene of what it touched, and the scene may show one ticket.
+class Level602CellManager : public BaseCellManager {
+  COMPONENT(Level602CellManager, BaseCellManager)
+  FIELDS(ticketList)
+  HANDLERS(ActiveteTicket)
+
+  std::vector<Ref<Node>> ticketList;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) PlayFirstInChildren(objects[1]);
+  }
+  /// Shows the ticket at `index` alone; an index outside the list hides them all.
+  void ActiveteTicket(int index) {
+    for (int i = 0; i < static_cast<int>(ticketList.size()); ++i) ticketList[i]->SetActive(i == index);
+  }
+};
+REGISTER(Level602CellManager)
 
 /// Every drop plays the same scene, whatever was dropped where; the scene calls `Success`.
 class Level621CellManager : public BaseCellManager {
@@ -80,5 +130,35 @@ class Level828CellManager : public DragTargetCollisionCellManager {
   }
 };
 REGISTER(Level828CellManager)
+
+/// A piece that reaches its target stays there and plays the finale, which calls `GameWin`.
+class Level632CellManager : public BaseCellManager {
+  COMPONENT(Level632CellManager, BaseCellManager)
+  FIELDS(finalTransition)
+  HANDLERS(GameWin)
+
+  Ref<Node> finalTransition;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) LockAndPlay(objects, finalTransition);
+  }
+  void GameWin() { ReportSuccess(); }
+};
+REGISTER(Level632CellManager)
+
+/// The key that reaches its lock stays in it and plays the key's scene, which calls `GameWin`.
+class Level633CellManager : public BaseCellManager {
+  COMPONENT(Level633CellManager, BaseCellManager)
+  FIELDS(keyTransition)
+  HANDLERS(GameWin)
+
+  Ref<Node> keyTransition;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) LockAndPlay(objects, keyTransition);
+  }
+  void GameWin() { ReportSuccess(); }
+};
+REGISTER(Level633CellManager)
 
 }  // namespace mindloft
