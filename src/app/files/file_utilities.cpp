@@ -178,7 +178,9 @@ std::optional<std::string> DeserializeObjectFromFile(const std::string& fileName
 
 void SetAsideDamaged(const std::string& fileName, std::string_view why) {
   if (!why.empty()) Log::Warning(why);
-  SetAside(GetWritablePath(fileName));
+  const fs::path path = GetWritablePath(fileName);
+  // Through a folder that links out, the rename would move another's file.
+  if (IsWithin(path.parent_path(), HomeOf(false))) SetAside(path);
 }
 
 std::string GetPackagedPath(const std::string& fileName) {
