@@ -28,6 +28,26 @@ class Level314CellManager : public GiftIconsCellManager {
 };
 REGISTER(Level314CellManager)
 
+PIECE_IDENTITY(Level347PlayerId, playerId)
+
+/// Every piece counts on a place of its own kind, and plays its first child's transitions there.
+class Level347CellManager : public BaseCellManager {
+  COMPONENT(Level347CellManager, BaseCellManager)
+  FIELDS(finalTransition, finalTransitionWaitTime)
+
+  Ref<Node> finalTransition;
+  float finalTransitionWaitTime = 1;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    UtilityExtensions::Print(this, "stepSize : " + std::to_string(stepSize));
+    if (!HasStepsLeft(*this) || !SameIdentity(objects)) return;
+    LockPiece(*objects[0]);
+    PlayFirstChild(objects[0]);
+    if (CountStep(*this)) RunDropFinale(*this, finalTransition, finalTransitionWaitTime);
+  }
+};
+REGISTER(Level347CellManager)
+
 PIECE_IDENTITY(Level340PlayerId, playerId)
 
 class Level340CellManager;
