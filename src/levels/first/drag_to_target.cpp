@@ -1,0 +1,27 @@
+// Levels in which props are dragged until they touch their targets.
+
+#include "mechanics/drop_finales.h"
+#include "mechanics/lasting_lock.h"
+
+namespace mindloft {
+
+/// Each piece that reaches its place stays there for good and plays its first child's transitions.
+class Level380CellManager : public BaseCellManager {
+  COMPONENT(Level380CellManager, BaseCellManager)
+  FIELDS(finalTransition, finalTransitionWaitTime)
+
+  Ref<Node> finalTransition;
+  float finalTransitionWaitTime = 0;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (HasStepsLeft(*this) && objects.size() == 2) {
+      LogContact(objects);
+      LockForGood(*objects[0]);
+      PlayFirstChild(objects[0]);
+    }
+    if (CountStep(*this)) RunDropFinale(*this, finalTransition, finalTransitionWaitTime);
+  }
+};
+REGISTER(Level380CellManager)
+
+}  // namespace mindloft
