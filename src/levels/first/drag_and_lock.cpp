@@ -28,13 +28,12 @@ REGISTER(Level2CellManager)
 
 /// Whatever hides the key reveals it (`NextStep`), the key goes into the lock, and then the door opens
 /// (`OpenDoor`). A door tapped before the key is in stays shut and counts nothing.
-class Level293CellManager : public BaseCellManager {
-  COMPONENT(Level293CellManager, BaseCellManager)
-  FIELDS(keyTransition, finalTransition, finalTransitionWaitTime)
+class Level293CellManager : public DropFinaleCellManager {
+  COMPONENT(Level293CellManager, DropFinaleCellManager)
+  FIELDS(keyTransition)
   HANDLERS(OpenDoor)
 
-  Ref<Node> keyTransition, finalTransition;
-  float finalTransitionWaitTime = 1;
+  Ref<Node> keyTransition;
   bool keyIn = false;
 
   void NextStep() override {
@@ -47,25 +46,20 @@ class Level293CellManager : public BaseCellManager {
       LockPiece(*objects[0]);
       keyIn = true;
     }
-    if (CountStep(*this)) RunDropFinale(*this, finalTransition, finalTransitionWaitTime);
+    if (CountStep(*this)) RunFinalRoutine();
   }
 
   void OpenDoor() {
     if (keyIn && HasStepsLeft(*this) && CountStep(*this))
-      RunDropFinale(*this, finalTransition, finalTransitionWaitTime);
+      RunFinalRoutine();
   }
 };
 REGISTER(Level293CellManager)
 
 /// The level needs silence, so the game's music keeps off while it is shown; every drop is locked and plays
 /// its own pay-off, and the music comes back with the last one.
-class Level292CellManager : public BaseCellManager {
-  COMPONENT(Level292CellManager, BaseCellManager)
-  FIELDS(finalTransition, finalTransitionWaitTime)
-
-  Ref<Node> finalTransition;
-  float finalTransitionWaitTime = 1;
-
+class Level292CellManager : public DropFinaleCellManager {
+  COMPONENT(Level292CellManager, DropFinaleCellManager)
   void OnStart() override {
     Super::OnStart();
     SilenceMusic(*this);
@@ -76,7 +70,7 @@ class Level292CellManager : public BaseCellManager {
   void NextStepWithInteraction(const Contact& objects) override {
     if (!CountOwnDrop(*this, objects)) return;
     GiveMusicBack(*this);
-    RunDropFinale(*this, finalTransition, finalTransitionWaitTime);
+    RunFinalRoutine();
   }
 };
 REGISTER(Level292CellManager)

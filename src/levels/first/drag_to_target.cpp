@@ -6,12 +6,10 @@
 namespace mindloft {
 
 /// Each piece that reaches its place stays there for good and plays its first child's transitions.
-class Level380CellManager : public BaseCellManager {
-  COMPONENT(Level380CellManager, BaseCellManager)
-  FIELDS(finalTransition, finalTransitionWaitTime)
-
-  Ref<Node> finalTransition;
-  float finalTransitionWaitTime = 0;
+class Level380CellManager : public DropFinaleCellManager {
+  COMPONENT(Level380CellManager, DropFinaleCellManager)
+  /// Unlike the other drop levels, it waits only as long as its template says.
+  Level380CellManager() { finalTransitionWaitTime = 0; }
 
   void NextStepWithInteraction(const Contact& objects) override {
     if (HasStepsLeft(*this) && objects.size() == 2) {
@@ -19,7 +17,7 @@ class Level380CellManager : public BaseCellManager {
       LockForGood(*objects[0]);
       PlayFirstChild(objects[0]);
     }
-    if (CountStep(*this)) RunDropFinale(*this, finalTransition, finalTransitionWaitTime);
+    if (CountStep(*this)) RunFinalRoutine();
   }
 };
 REGISTER(Level380CellManager)
