@@ -50,8 +50,7 @@ class Level293CellManager : public DropFinaleCellManager {
   }
 
   void OpenDoor() {
-    if (keyIn && HasStepsLeft(*this) && CountStep(*this))
-      RunFinalRoutine();
+    if (keyIn && HasStepsLeft(*this) && CountStep(*this)) RunFinalRoutine();
   }
 };
 REGISTER(Level293CellManager)

@@ -89,7 +89,8 @@ class Level340CellManager : public DropFinaleCellManager {
 
  private:
   bool GirlIsAway() {
-    for (const Ref<Level340GirlCollider>& girl : Owner().GetAllInChildren<Level340GirlCollider>()) girl->Update();
+    for (const Ref<Level340GirlCollider>& girl : Owner().GetAllInChildren<Level340GirlCollider>())
+      girl->Update();
     return girlLeftBoysArea;
   }
 };
