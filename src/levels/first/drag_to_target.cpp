@@ -22,4 +22,22 @@ class Level380CellManager : public DropFinaleCellManager {
 };
 REGISTER(Level380CellManager)
 
+/// Each piece that reaches its place stays there for good; the last one brings the pay-off.
+class Level346CellManager : public BaseCellManager {
+  COMPONENT(Level346CellManager, BaseCellManager)
+  FIELDS(finalTransition, finalTranstionEndTime)
+
+  Ref<Node> finalTransition;
+  float finalTranstionEndTime = 0.6f;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (HasStepsLeft(*this) && objects.size() == 2) {
+      LogContact(objects);
+      LockForGood(*objects[0]);
+    }
+    if (CountStep(*this)) RunFinale(*this, 0, TransitionsOf(finalTransition), finalTranstionEndTime);
+  }
+};
+REGISTER(Level346CellManager)
+
 }  // namespace mindloft
