@@ -90,4 +90,17 @@ class Level313CellManager : public GiftIconsCellManager {
 };
 REGISTER(Level313CellManager)
 
+/// The dragged piece is a tool: whatever it touches stays put and plays its own transitions, which are what
+/// count the step.
+class Level343CellManager : public BaseCellManager {
+  COMPONENT(Level343CellManager, BaseCellManager)
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!HasStepsLeft(*this) || objects.size() != 2) return;
+    LockPiece(*objects[1]);
+    PlayFirstInChildren(objects[1]);
+  }
+};
+REGISTER(Level343CellManager)
+
 }  // namespace mindloft
