@@ -55,6 +55,18 @@ class Level293CellManager : public DropFinaleCellManager {
 };
 REGISTER(Level293CellManager)
 
+/// Every piece that reaches its place stays there and plays its own transitions; `NextStep` only counts.
+class Level290CellManager : public DropFinaleCellManager {
+  COMPONENT(Level290CellManager, DropFinaleCellManager)
+
+  void NextStep() override { CountStep(*this); }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (CountOwnDrop(*this, objects)) RunFinalRoutine();
+  }
+};
+REGISTER(Level290CellManager)
+
 /// The level needs silence, so the game's music keeps off while it is shown; every drop is locked and plays
 /// its own pay-off, and the music comes back with the last one.
 class Level292CellManager : public DropFinaleCellManager {
