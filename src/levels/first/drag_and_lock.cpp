@@ -67,6 +67,19 @@ class Level290CellManager : public DropFinaleCellManager {
 };
 REGISTER(Level290CellManager)
 
+/// Every piece that reaches its place stays exactly where it touched it; `NextStep` only counts.
+class Level310CellManager : public DropFinaleCellManager {
+  COMPONENT(Level310CellManager, DropFinaleCellManager)
+
+  void NextStep() override { CountStep(*this); }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (HasStepsLeft(*this) && objects.size() == 2) LockPiece(*objects[0]);
+    if (CountStep(*this)) RunFinalRoutine();
+  }
+};
+REGISTER(Level310CellManager)
+
 /// The level needs silence, so the game's music keeps off while it is shown; every drop is locked and plays
 /// its own pay-off, and the music comes back with the last one.
 class Level292CellManager : public DropFinaleCellManager {
