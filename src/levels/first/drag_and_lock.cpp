@@ -55,6 +55,23 @@ class Level293CellManager : public DropFinaleCellManager {
 };
 REGISTER(Level293CellManager)
 
+/// Every piece stays where it reaches its place, and the place plays its first child's transitions.
+class Level283CellManager : public BaseCellManager {
+  COMPONENT(Level283CellManager, BaseCellManager)
+  FIELDS(finalTranstionEndTime)
+
+  float finalTranstionEndTime = 1;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (HasStepsLeft(*this) && objects.size() == 2) {
+      LockPiece(*objects[0]);
+      PlayFirstChild(objects[1]);
+    }
+    if (CountStep(*this)) SucceedAfter(*this, finalTranstionEndTime);
+  }
+};
+REGISTER(Level283CellManager)
+
 /// Every piece that reaches its place stays there and plays its own transitions; `NextStep` only counts.
 class Level290CellManager : public DropFinaleCellManager {
   COMPONENT(Level290CellManager, DropFinaleCellManager)
