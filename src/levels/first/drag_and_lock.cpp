@@ -1,6 +1,10 @@
 // Levels in which pieces are dragged onto their places and stay there.
 
+#include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/drag.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/ui/image.h"
 #include "mechanics/drop_finales.h"
 #include "mechanics/gift_icons.h"
 #include "mechanics/music_loan.h"
@@ -71,6 +75,40 @@ class Level283CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level283CellManager)
+
+/// The first drop cuts the apple: the halves appear where it was. Each later one hands a half over: it glides
+/// onto its taker and stays. Both sides of every drop meet nothing more.
+class Level287CellManager : public BaseCellManager {
+  COMPONENT(Level287CellManager, BaseCellManager)
+  FIELDS(finalTransitionWaitTime, halfApple)
+
+  float finalTransitionWaitTime = 1;
+  Ref<Node> halfApple;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (HasStepsLeft(*this) && objects.size() == 2) {
+      for (const Ref<Node>& object : objects) {
+        object->Remove<Rigidbody2D>();
+        object->Remove<BoxCollider2D>();
+      }
+      if (TransitionsOf(objects[0])) stepSize == 0 ? Cut(objects) : HandOver(objects);
+    }
+    if (CountStep(*this)) SucceedAfter(*this, finalTransitionWaitTime);
+  }
+
+  void Cut(const Contact& objects) {
+    halfApple->SetActive(true);
+    halfApple->SetPosition(objects[1]->Position());
+    Play(objects[0]);
+  }
+
+  void HandOver(const Contact& objects) {
+    objects[0]->Remove<Drag>();
+    if (const Ref<Image> image = objects[0]->Get<Image>()) image->SetRaycastTarget(false);
+    Animate(*this).MoveOnto(objects[0], objects[1], 0.4f);
+  }
+};
+REGISTER(Level287CellManager)
 
 /// Every piece that reaches its place stays there and plays its own transitions; `NextStep` only counts.
 class Level290CellManager : public DropFinaleCellManager {
