@@ -45,6 +45,14 @@ TEST_F(DragAndLockTest, TheDoorCountsOnlyOnceTheKeyIsIn) {
   EXPECT_TRUE(WaitUntilSolved());
 }
 
+TEST_F(DragAndLockTest, WhatTheFeatherTicklesEndsTheLevel) {
+  OpenQuestion(343);
+  Play("drag Feather Cake");
+  EXPECT_FALSE(WaitUntilSolved());
+  Play("drag Feather Nose");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 TEST_F(DragAndLockTest, TheNurseryKeepsTheMusicOffOnlyWhileItIsShown) {
   StartOnMap();
   for (const bool music : {true, false}) {
