@@ -32,5 +32,13 @@ TEST_F(TimingLevelsTest, TheCuckooPhotoCountsOnlyWhileTheBirdIsOut) {
   EXPECT_EQ(failures, 0);
 }
 
+TEST_F(TimingLevelsTest, TheKetchupComesOnlyWithAShakeAndEndsOnceHoweverOftenShaken) {
+  OpenQuestion(93);
+  Play("tap Bottle \n drag Bottle Fries \n wait 3");
+  EXPECT_FALSE(IsSolved());
+  Play("shake \n shake \n wait 1");
+  EXPECT_TRUE(IsSolved());
+}
+
 }  // namespace
 }  // namespace mindloft
