@@ -45,5 +45,22 @@ TEST_F(TypedAnswersTest, TheSecretNumberCountsOncePaintHasMetBothHalves) {
   EXPECT_TRUE(IsSolved());
 }
 
+TEST_F(TypedAnswersTest, AQuizAnswerCountsOnlyForTheQuestionOnShow) {
+  OpenQuestion(54);
+  int failures = 0;
+  CountFailures(failures);
+  // A second answer while the panels change is not heard, neither a right nor a wrong one.
+  Play("tap Board/Q1/Same \n tap Board/Q1/Same \n tap Board/Q1/Stones \n wait 1.2");
+  EXPECT_TRUE(Find("Board/Q2"));
+  EXPECT_FALSE(Find("Board/Q3"));
+  EXPECT_EQ(failures, 0);
+  // A wrong answer keeps the question.
+  Play("tap Board/Q2/Six \n wait 1.5 \n tap Board/Q2/Twelve \n wait 1.2 \n tap Board/Q3/Two \n wait 0.5");
+  EXPECT_EQ(failures, 1);
+  EXPECT_FALSE(IsSolved());
+  Play("wait 0.5");
+  EXPECT_TRUE(IsSolved());
+}
+
 }  // namespace
 }  // namespace mindloft

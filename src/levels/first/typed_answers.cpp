@@ -8,6 +8,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/label.h"
 #include "mechanics/each_once.h"
+#include "mechanics/field_rules.h"
 #include "mechanics/kinds/input_kinds.h"
 #include "mechanics/proven_number.h"
 #include "services/analytics_manager.h"
@@ -102,6 +103,48 @@ class Level56CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level56CellManager)
+
+/// A chain of questions, one panel each. A right answer moves on to the next, and a wrong one fails and
+/// leaves the player on the same question.
+class Level54CellManager : public BaseCellManager {
+  COMPONENT(Level54CellManager, BaseCellManager)
+  FIELDS(questions, correctAnswers)
+
+  /// One of each for every step, in order.
+  std::vector<Ref<Node>> questions, correctAnswers;
+  /// While one panel gives way to the next, answers go unheard.
+  bool isSwitching = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    for (const auto& [list, field] : {std::pair{&questions, "questions"}, {&correctAnswers, "correctAnswers"}})
+      check.Require(FieldRules::AllOfLength(questionStepSize, *list), field, "needs one for each question");
+  }
+
+  void NextStep() override {
+    if (isSwitching || !HasStepsLeft(*this)) return;
+    Play(correctAnswers.at(stepSize));
+    ++stepSize;
+    if (HasStepsLeft(*this)) {
+      Run(C_ShowNextQuestion());
+    } else {
+      SucceedAfter(*this, 0.9f);
+    }
+  }
+
+  void Failure() override {
+    if (!isSwitching && HasStepsLeft(*this)) ReportFailure();
+  }
+
+  Routine C_ShowNextQuestion() {
+    isSwitching = true;
+    co_await Seconds(0.8f);
+    questions.at(stepSize - 1)->SetActive(false);
+    co_await Seconds(0.2f);
+    questions.at(stepSize)->SetActive(true);
+    isSwitching = false;
+  }
+};
+REGISTER(Level54CellManager)
 
 /// Solved by rating the game: any number of stars will do.
 class Level5CellManager : public BaseCellManager {
