@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "support/game_test.h"
 
@@ -102,6 +103,28 @@ TEST_F(CompassCodeTest, TheCloseButtonClearsAnEntryBeforeItClosesAndAWrongCodeSt
   EXPECT_EQ(Entry(), "521");
   Dial("0");
   EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(EpisodeTest, EachPatchIsWipedOnceAndTheButtonWaitsForTheLast) {
+  OpenQuestion(512);
+  const std::string wipes[] = {"Stage+-190,280 left", "Stage+190,280 right", "Stage+-190,0 down"};
+  for (const std::string& wipe : wipes) Play(fmt::format("swipe {} \n swipe {}", wipe, wipe));
+  // Beside the map, and over a patch already clean.
+  Play("swipe Ruvoziv right \n swipe Stage+-190,0 up \n wait 1");
+  EXPECT_FALSE(Find("Follow"));
+  EXPECT_EQ(Get<Image>("Mud4")->fillAmount, 1);
+  Play("swipe Stage+190,0 up \n wait 0.3");
+  EXPECT_FALSE(Find("Follow"));
+  Play("wait 0.4");
+  EXPECT_TRUE(Find("Follow"));
+}
+
+TEST_F(EpisodeTest, LeavingDuringAWipeTouchesNothingLeftBehind) {
+  OpenQuestion(512);
+  Play("swipe Stage+-190,280 left");
+  OpenQuestion(514);
+  Play("wait 1");
+  EXPECT_EQ(State(), GameState::Playing);
 }
 
 }  // namespace
