@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/animation/transition_set.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "support/game_test.h"
@@ -125,6 +126,21 @@ TEST_F(EpisodeTest, LeavingDuringAWipeTouchesNothingLeftBehind) {
   OpenQuestion(514);
   Play("wait 1");
   EXPECT_EQ(State(), GameState::Playing);
+}
+
+TEST_F(EpisodeTest, TheHoleFlashesWhereTheRingIsAndPuffsOnlyAboveTheGround) {
+  for (const auto& [ring, puffs] : {std::pair{"Stage-230,-250", true}, {"Stage-230,-440", false}}) {
+    SCOPED_TRACE(ring);
+    OpenQuestion(521);
+    Play(fmt::format("circle {} 100", ring));
+    const Ref<Node> hole = Find("Hole");
+    ASSERT_TRUE(hole);
+    EXPECT_LT(glm::distance(Locate("Hole"), Locate(ring)), 12);
+    EXPECT_EQ(hole->Get<TransitionSet>()->IsPlaying(), puffs);
+    Play("wait 0.7");
+    EXPECT_FALSE(Find("Hole"));
+    EXPECT_TRUE(WaitUntilSolved());
+  }
 }
 
 }  // namespace
