@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/transition_set.h"
@@ -141,6 +142,51 @@ TEST_F(EpisodeTest, TheHoleFlashesWhereTheRingIsAndPuffsOnlyAboveTheGround) {
     EXPECT_FALSE(Find("Hole"));
     EXPECT_TRUE(WaitUntilSolved());
   }
+}
+
+class RockPathTest : public EpisodeTest {
+ protected:
+  void SetUp() override {
+    OpenQuestion(513);
+    CountFailures(failures);
+    rock = Find("LavaVent/Rock");
+    start = rock->LocalPosition();
+    angle = rock->Angle();
+  }
+  bool IsBackAtTheStart() const { return rock->LocalPosition() == start && rock->Angle() == angle; }
+  int Ramps() const {
+    return static_cast<int>(std::ranges::count_if(Find("LavaVent/Vent")->Children(), [](const Ref<Node>& child) {
+      return child->Name() == "MeshControlObject";
+    }));
+  }
+
+  Ref<Node> rock;
+  Vec3 start{0};
+  float angle = 0;
+  int failures = 0;
+};
+
+TEST_F(RockPathTest, ALostRockFailsOnceAndComesBackAsItWas) {
+  // A tap leaves a pebble; a short line drops the rock into the lava.
+  for (const char* drawing : {"tap Stage+0,0", "drag Stage-300,300 Stage-60,160"}) {
+    SCOPED_TRACE(drawing);
+    failures = 0;
+    Play(drawing);
+    EXPECT_EQ(Ramps(), 1);
+    Play("wait 5");
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(Ramps(), 0);
+    EXPECT_TRUE(IsBackAtTheStart());
+  }
+}
+
+TEST_F(RockPathTest, TheRestartButtonTakesTheRampAwayWithoutAFailure) {
+  Play("drag Stage-420,200 Stage-150,200 \n wait 0.4 \n tap Restart \n wait 0.5");
+  EXPECT_EQ(Ramps(), 0);
+  EXPECT_TRUE(IsBackAtTheStart());
+  Play("drag Stage-250,330 Stage+230,-50");
+  EXPECT_TRUE(WaitUntilSolved());
+  EXPECT_EQ(failures, 0);
 }
 
 }  // namespace
