@@ -189,5 +189,37 @@ TEST_F(RockPathTest, TheRestartButtonTakesTheRampAwayWithoutAFailure) {
   EXPECT_EQ(failures, 0);
 }
 
+class ClawMachineTest : public EpisodeTest {
+ protected:
+  void SetUp() override {
+    OpenQuestion(523);
+    CountFailures(failures);
+    Play("tap ClawMachine \n wait GoRight");
+    claw = Find("Claw")->LocalPosition();
+  }
+  Vec3 claw{0};
+  int failures = 0;
+};
+
+TEST_F(ClawMachineTest, OnlyTheFourthToyIsWonAndTheRightEndHoldsNone) {
+  for (const auto& [steer, wins] : {std::pair{"wait 0", false}, {"hold GoRight 5", false}, {"hold GoLeft 5", false},
+                                    {"hold GoRight 1.75", true}}) {
+    SCOPED_TRACE(steer);
+    Play(fmt::format("{} \n tap Grab \n wait {}", steer, wins ? 1.6 : 3));
+    EXPECT_EQ(IsSolved(), wins);
+    for (const char* toy : {"Teddy", "Anchor", "Robot", "Panda"})
+      EXPECT_EQ(Find(toy)->Parent(), Find("Toys")) << toy;
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+TEST_F(ClawMachineTest, AGrabWhileTheClawIsBusyIsIgnored) {
+  Play("tap Grab \n wait 0.3 \n tap Grab \n wait 0.3 \n tap Grab \n wait 3");
+  EXPECT_EQ(Find("Claw")->LocalPosition(), claw);
+  EXPECT_EQ(Find("Teddy")->Parent(), Find("Toys"));
+  Play("hold GoRight 1.75 \n tap Grab");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 }  // namespace
 }  // namespace mindloft
