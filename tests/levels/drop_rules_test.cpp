@@ -1,0 +1,28 @@
+#include "play/play_test.h"
+
+namespace mindloft {
+namespace {
+
+using DropRulesTest = PlayTest;
+
+TEST_F(DropRulesTest, ARefusedElephantIsHeldForASecondAndAnAcceptedOneStays) {
+  OpenQuestion(556);
+  const auto elephantAt = [&] { return Find("Elephant")->Position(); };
+  Play("drag Elephant Fridge \n wait 0.5");
+  const Vec3 bumped = elephantAt();
+  Play("drag Elephant Elephant+0,250");
+  EXPECT_EQ(elephantAt(), bumped) << "picked up while held";
+  Play("wait 0.5 \n drag Elephant Elephant+0,250");
+  EXPECT_NE(elephantAt(), bumped) << "still held after a second";
+
+  Play("tap Door \n drag Elephant Fridge \n wait 1");
+  const Vec3 inside = elephantAt();
+  Play("drag Elephant Elephant-300,0");
+  EXPECT_EQ(elephantAt(), inside);
+  EXPECT_FALSE(IsSolved());
+  Play("tap Shut");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+}  // namespace
+}  // namespace mindloft
