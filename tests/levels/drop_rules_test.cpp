@@ -24,5 +24,17 @@ TEST_F(DropRulesTest, ARefusedElephantIsHeldForASecondAndAnAcceptedOneStays) {
   EXPECT_TRUE(WaitUntilSolved());
 }
 
+TEST_F(DropRulesTest, TheBathFillsByHalvesOnlyOnceThePlugIsIn) {
+  OpenQuestion(562);
+  Play("drag Bucket Tub \n wait 1.5");
+  EXPECT_FALSE(Find("Surface"));
+  Play("drag Plug Hole \n drag Bucket Tub \n wait 1.5");
+  EXPECT_TRUE(Find("Surface"));
+  EXPECT_FALSE(Find("Foam2"));
+  EXPECT_FALSE(IsSolved());
+  Play("drag Bucket Tub");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 }  // namespace
 }  // namespace mindloft

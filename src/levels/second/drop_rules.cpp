@@ -30,4 +30,29 @@ class Level556CellManager : public BaseCellManager {
 };
 REGISTER(Level556CellManager)
 
+/// A drop holds its piece for a second and plays its first child; the piece stays free. The scene counts
+/// halves: the first `IncreaseCounter` plays the half-way scene, the second the full one.
+class Level562CellManager : public BaseCellManager {
+  COMPONENT(Level562CellManager, BaseCellManager)
+  FIELDS(counter, halfTransition, fullTransition)
+  HANDLERS(IncreaseCounter, ResetCounter)
+
+  int counter = 0;
+  Ref<Node> halfTransition, fullTransition;
+  DragHolds holds;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    holds.Hold(*this, *objects[0]);
+    PlayChild(objects[0]);
+  }
+  void IncreaseCounter() {
+    const int was = counter++;
+    if (was == 0) Play(halfTransition);
+    if (was == 1) Play(fullTransition);
+  }
+  void ResetCounter() { counter = 0; }
+};
+REGISTER(Level562CellManager)
+
 }  // namespace mindloft
