@@ -36,5 +36,13 @@ TEST_F(DropRulesTest, TheBathFillsByHalvesOnlyOnceThePlugIsIn) {
   EXPECT_TRUE(WaitUntilSolved());
 }
 
+TEST_F(DropRulesTest, TheFrogMustMeetTheTurtlesInOrderInOneDrag) {
+  OpenQuestion(807);
+  Play("drag Frog Stage+250,-250 Stage-250,-60 \n drag Frog Stage+250,130 \n wait 3");
+  EXPECT_FALSE(IsSolved()) << "the order outlived a release";
+  Play("drag Frog Stage+250,-250 Stage-250,-60 Stage+250,-250 Stage-250,-60 Stage+250,130");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 }  // namespace
 }  // namespace mindloft

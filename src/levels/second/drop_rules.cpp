@@ -1,6 +1,8 @@
 // Drop levels whose drops feed a rule of their own: a drop refused for a moment, a counter, handles pulled
 // together, targets that take a piece only in a given state or order.
 
+#include <string>
+
 #include "mechanics/drops.h"
 
 namespace mindloft {
@@ -54,5 +56,35 @@ class Level562CellManager : public BaseCellManager {
   void ResetCounter() { counter = 0; }
 };
 REGISTER(Level562CellManager)
+
+/// The targets named 1, 2 and 3 must be met in that order in one drag; letting go puts the piece back and
+/// starts the order again.
+class Level807CellManager : public BaseCellManager {
+  COMPONENT(Level807CellManager, BaseCellManager)
+  FIELDS(player, finalTransitions)
+  HANDLERS(OnBeginDragClockHolder, OnEndDragClockHolder)
+
+  Ref<Node> player;
+  Ref<TransitionSet> finalTransitions;
+  Vec2 defaultPos{0};
+  int step = 0;
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    defaultPos = player->AnchoredPosition();
+    step = 1;
+  }
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    if (objects[1]->Name() == std::to_string(step)) ++step;
+    if (step == 4) Play(finalTransitions);
+  }
+  void OnBeginDragClockHolder() {}
+  void OnEndDragClockHolder() {
+    player->SetAnchoredPosition(defaultPos);
+    step = 1;
+  }
+};
+REGISTER(Level807CellManager)
 
 }  // namespace mindloft
