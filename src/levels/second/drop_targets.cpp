@@ -40,6 +40,16 @@ class Level453CellManager : public BaseCellManager {
 REGISTER(Level453CellManager)
 
 /// A piece that lands stays there and plays its first child's transitions; the scene ends the level.
+class Level565CellManager : public BaseCellManager {
+  COMPONENT(Level565CellManager, BaseCellManager)
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) LockOnFirstChild(*objects[0]);
+  }
+};
+REGISTER(Level565CellManager)
+
+/// The same rule as 565's, for a scene of its own.
 class Level566CellManager : public BaseCellManager {
   COMPONENT(Level566CellManager, BaseCellManager)
 
