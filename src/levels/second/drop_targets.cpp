@@ -39,6 +39,22 @@ class Level453CellManager : public BaseCellManager {
 };
 REGISTER(Level453CellManager)
 
+/// The first three drops change nothing here; the fourth stays and plays the finale; later ones do nothing.
+class Level553CellManager : public BaseCellManager {
+  COMPONENT(Level553CellManager, BaseCellManager)
+  FIELDS(finalTransition, counter)
+
+  Ref<Node> finalTransition;
+  int counter = 0;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects) || counter++ != 3) return;
+    LockPiece(*objects[0]);
+    Play(finalTransition);
+  }
+};
+REGISTER(Level553CellManager)
+
 /// A piece that lands stays there and plays its first child's transitions; the scene ends the level.
 class Level565CellManager : public BaseCellManager {
   COMPONENT(Level565CellManager, BaseCellManager)
