@@ -36,6 +36,17 @@ TEST_F(DropRulesTest, TheBathFillsByHalvesOnlyOnceThePlugIsIn) {
   EXPECT_TRUE(WaitUntilSolved());
 }
 
+TEST_F(DropRulesTest, AnEmptyBucketFeedsNobodyAndAFullOneTakesNoMore) {
+  OpenQuestion(779);
+  Play("drag Bucket FatCat \n drag Bucket Ox \n wait 1");
+  EXPECT_FALSE(Find("Bucket/Milk"));
+  Play("drag Bucket Cow \n wait 1 \n drag Bucket Bucket+0,250 \n drag Bucket Cow \n wait 1");
+  EXPECT_TRUE(Find("Bucket/Milk"));
+  EXPECT_FALSE(IsSolved());
+  Play("drag Bucket FatCat");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 TEST_F(DropRulesTest, TheFrogMustMeetTheTurtlesInOrderInOneDrag) {
   OpenQuestion(807);
   Play("drag Frog Stage+250,-250 Stage-250,-60 \n drag Frog Stage+250,130 \n wait 3");

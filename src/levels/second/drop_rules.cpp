@@ -57,6 +57,25 @@ class Level562CellManager : public BaseCellManager {
 };
 REGISTER(Level562CellManager)
 
+/// While the bucket is empty it takes from targets whose names begin with "Co", and while it is full it gives
+/// to those that begin with "Fa"; each such drop plays what is under the target.
+class Level779CellManager : public BaseCellManager {
+  COMPONENT(Level779CellManager, BaseCellManager)
+  HANDLERS(FullBucket, EmptyBucket)
+
+  bool isFull = false;
+
+  void FullBucket() { isFull = true; }
+  void EmptyBucket() { isFull = false; }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    const std::string& name = objects[1]->Name();
+    if (name.starts_with(isFull ? "Fa" : "Co")) PlayFirstInChildren(objects[1]);
+  }
+};
+REGISTER(Level779CellManager)
+
 /// The targets named 1, 2 and 3 must be met in that order in one drag; letting go puts the piece back and
 /// starts the order again.
 class Level807CellManager : public BaseCellManager {
