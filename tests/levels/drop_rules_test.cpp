@@ -1,3 +1,4 @@
+#include "engine/input/drag.h"
 #include "play/play_test.h"
 
 namespace mindloft {
@@ -44,6 +45,14 @@ TEST_F(DropRulesTest, AnEmptyBucketFeedsNobodyAndAFullOneTakesNoMore) {
   EXPECT_TRUE(Find("Bucket/Milk"));
   EXPECT_FALSE(IsSolved());
   Play("drag Bucket FatCat");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(DropRulesTest, TheGlassesGoOnOnlyOnceThePaperIsDown) {
+  OpenQuestion(801);
+  Play("drag Glasses Eyes \n wait 1 \n drag Paper Paper+0,-60 \n drag Glasses Eyes \n wait 1");
+  EXPECT_TRUE(Get<Drag>("Glasses")) << "locked while the paper hid his face";
+  Play("drag Paper Paper+0,-250 \n drag Glasses Eyes");
   EXPECT_TRUE(WaitUntilSolved());
 }
 

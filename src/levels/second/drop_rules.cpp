@@ -76,6 +76,27 @@ class Level779CellManager : public BaseCellManager {
 };
 REGISTER(Level779CellManager)
 
+/// A drop counts only once the paper has been pulled down below `minY`; until then the piece stays free.
+class Level801CellManager : public BaseCellManager {
+  COMPONENT(Level801CellManager, BaseCellManager)
+  FIELDS(finalTransitions, paperTransform, minY)
+
+  Ref<TransitionSet> finalTransitions;
+  Ref<Node> paperTransform;
+  float minY = 0;
+
+ public:
+  bool CheckPaperLocation() const { return paperTransform->AnchoredPosition().y < minY; }
+
+ private:
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects) || !CheckPaperLocation()) return;
+    Play(finalTransitions);
+    LockPiece(*objects[0]);
+  }
+};
+REGISTER(Level801CellManager)
+
 /// The targets named 1, 2 and 3 must be met in that order in one drag; letting go puts the piece back and
 /// starts the order again.
 class Level807CellManager : public BaseCellManager {
