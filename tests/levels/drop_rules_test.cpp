@@ -56,6 +56,16 @@ TEST_F(DropRulesTest, TheGlassesGoOnOnlyOnceThePaperIsDown) {
   EXPECT_TRUE(WaitUntilSolved());
 }
 
+TEST_F(DropRulesTest, TheHandleMovesOnlyWhileTheDialPointsAtTheCookie) {
+  OpenQuestion(811);
+  Play("swipe Handle down \n drag Knob Spindle \n wait 0.6 \n twist Knob 150 \n swipe Handle down \n wait 1");
+  EXPECT_FALSE(Find("Safe/Cookies")) << "short of the mark";
+  Play("twist Knob 90 \n swipe Handle down \n wait 1");
+  EXPECT_FALSE(Find("Safe/Cookies")) << "past the mark";
+  Play("twist Knob -43 \n swipe Handle down");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 TEST_F(DropRulesTest, TheFrogMustMeetTheTurtlesInOrderInOneDrag) {
   OpenQuestion(807);
   Play("drag Frog Stage+250,-250 Stage-250,-60 \n drag Frog Stage+250,130 \n wait 3");

@@ -1,8 +1,12 @@
 // Drop levels whose drops feed a rule of their own: a drop refused for a moment, a counter, handles pulled
 // together, targets that take a piece only in a given state or order.
 
+#include <cmath>
 #include <string>
 
+#include "engine/input/drag.h"
+#include "engine/input/gestures.h"
+#include "engine/physics/physics_2d.h"
 #include "mechanics/drops.h"
 
 namespace mindloft {
@@ -96,6 +100,43 @@ class Level801CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level801CellManager)
+
+/// The dropped piece stays put and plays the first scene. While turning is allowed, the swipe works only
+/// with `player` turned to 197 degrees, give or take `offsetRotationValue`.
+class Level811CellManager : public BaseCellManager {
+  COMPONENT(Level811CellManager, BaseCellManager)
+  FIELDS(firstTransitions, swipe, player, offsetRotationValue)
+  HANDLERS(AllowRotate, PreventRotate)
+
+  static constexpr float SwipeAngle = 197;
+
+  Ref<TransitionSet> firstTransitions;
+  Ref<FingerSwipe> swipe;
+  Ref<Node> player;
+  float offsetRotationValue = 0;
+  bool isRotate = false;
+
+  void AllowRotate() { isRotate = true; }
+  void PreventRotate() { isRotate = false; }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    Node &piece = *objects[0], &touched = *objects[1];
+    piece.Remove<Rigidbody2D>();
+    piece.Remove<BoxCollider2D>();
+    touched.Remove<BoxCollider2D>();
+    piece.Remove<Drag>();
+    Play(firstTransitions);
+  }
+
+  void OnUpdate() override {
+    if (!isRotate) return;
+    float angle = ToEuler(player->Rotation()).z;
+    if (angle < 0) angle += 360;
+    swipe->SetEnabled(std::abs(angle - SwipeAngle) < offsetRotationValue);
+  }
+};
+REGISTER(Level811CellManager)
 
 /// The targets named 1, 2 and 3 must be met in that order in one drag; letting go puts the piece back and
 /// starts the order again.
