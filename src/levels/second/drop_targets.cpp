@@ -55,6 +55,16 @@ class Level553CellManager : public BaseCellManager {
 };
 REGISTER(Level553CellManager)
 
+/// Nothing is locked or counted: every drop plays its piece's first child again.
+class Level564CellManager : public BaseCellManager {
+  COMPONENT(Level564CellManager, BaseCellManager)
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) PlayChild(objects[0]);
+  }
+};
+REGISTER(Level564CellManager)
+
 /// A piece that lands stays there and plays its first child's transitions; the scene ends the level.
 class Level565CellManager : public BaseCellManager {
   COMPONENT(Level565CellManager, BaseCellManager)
