@@ -42,6 +42,15 @@ TEST_F(DropTargetsTest, TheBeaverCountsThePencilOnlyWhenItHasChewedIt) {
   EXPECT_EQ(Logic().stepSize, 1);
 }
 
+TEST_F(DropTargetsTest, TheCoconutOpensAtTheFourthKnockOnly) {
+  OpenQuestion(553);
+  Play("drag Rock Coconut Stage-250,-150 Coconut Stage-250,-150 Coconut Stage-250,-150 \n wait 1");
+  EXPECT_FALSE(Find("Open"));
+  Play("drag Rock Coconut \n wait 0.5");
+  EXPECT_TRUE(Find("Open"));
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 TEST_F(DropTargetsTest, TheCoinStaysFreeAndTheBoothHandsOutOneTicketAtATime) {
   OpenQuestion(602);
   const auto tickets = [&] {

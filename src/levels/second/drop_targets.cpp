@@ -39,7 +39,43 @@ class Level453CellManager : public BaseCellManager {
 };
 REGISTER(Level453CellManager)
 
+/// The first three drops change nothing here; the fourth stays and plays the finale; later ones do nothing.
+class Level553CellManager : public BaseCellManager {
+  COMPONENT(Level553CellManager, BaseCellManager)
+  FIELDS(finalTransition, counter)
+
+  Ref<Node> finalTransition;
+  int counter = 0;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects) || counter++ != 3) return;
+    LockPiece(*objects[0]);
+    Play(finalTransition);
+  }
+};
+REGISTER(Level553CellManager)
+
+/// Nothing is locked or counted: every drop plays its piece's first child again.
+class Level564CellManager : public BaseCellManager {
+  COMPONENT(Level564CellManager, BaseCellManager)
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) PlayChild(objects[0]);
+  }
+};
+REGISTER(Level564CellManager)
+
 /// A piece that lands stays there and plays its first child's transitions; the scene ends the level.
+class Level565CellManager : public BaseCellManager {
+  COMPONENT(Level565CellManager, BaseCellManager)
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) LockOnFirstChild(*objects[0]);
+  }
+};
+REGISTER(Level565CellManager)
+
+/// The same rule as 565's, for a scene of its own.
 class Level566CellManager : public BaseCellManager {
   COMPONENT(Level566CellManager, BaseCellManager)
 
