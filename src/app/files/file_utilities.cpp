@@ -171,7 +171,7 @@ std::optional<std::string> DeserializeObjectFromFile(const std::string& fileName
     const std::optional<std::string> bytes = LoadFile(fileName);
     return bytes ? std::optional(RecordStream::Unwrap(*bytes)) : std::nullopt;
   } catch (const std::exception& error) {
-    Log::Error(std::string("ex == ") + error.what());
+    Log::Warning(std::string("ex == ") + error.what());
     throw;
   }
 }
