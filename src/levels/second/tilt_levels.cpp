@@ -2,6 +2,7 @@
 
 #include "engine/input/drag.h"
 #include "mechanics/detectors/pose_watch.h"
+#include "mechanics/moves.h"
 
 namespace mindloft {
 

@@ -1,0 +1,171 @@
+// Drop levels whose drops feed a rule of their own: a drop refused for a moment, a counter, handles pulled
+// together, targets that take a piece only in a given state or order.
+
+#include <cmath>
+#include <string>
+
+#include "engine/input/drag.h"
+#include "engine/input/gestures.h"
+#include "engine/physics/physics_2d.h"
+#include "mechanics/drops.h"
+
+namespace mindloft {
+
+/// Until `Solved`, a drop is refused: the piece is held for a second and plays its first child. Afterwards
+/// it stays and plays its second child.
+class Level556CellManager : public BaseCellManager {
+  COMPONENT(Level556CellManager, BaseCellManager)
+  HANDLERS(Solved)
+
+  bool solved = false;
+  DragHolds holds;
+
+  void Solved() { solved = true; }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    Node& piece = *objects[0];
+    if (solved) {
+      LockPiece(piece);
+      PlayChild(piece, 1);
+    } else {
+      holds.Hold(*this, piece);
+      PlayChild(piece, 0);
+    }
+  }
+};
+REGISTER(Level556CellManager)
+
+/// A drop holds its piece for a second and plays its first child; the piece stays free. The scene counts
+/// halves: the first `IncreaseCounter` plays the half-way scene, the second the full one.
+class Level562CellManager : public BaseCellManager {
+  COMPONENT(Level562CellManager, BaseCellManager)
+  FIELDS(counter, halfTransition, fullTransition)
+  HANDLERS(IncreaseCounter, ResetCounter)
+
+  int counter = 0;
+  Ref<Node> halfTransition, fullTransition;
+  DragHolds holds;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    holds.Hold(*this, *objects[0]);
+    PlayChild(objects[0]);
+  }
+  void IncreaseCounter() {
+    const int was = counter++;
+    if (was == 0) Play(halfTransition);
+    if (was == 1) Play(fullTransition);
+  }
+  void ResetCounter() { counter = 0; }
+};
+REGISTER(Level562CellManager)
+
+/// While the bucket is empty it takes from targets whose names begin with "Co", and while it is full it gives
+/// to those that begin with "Fa"; each such drop plays what is under the target.
+class Level779CellManager : public BaseCellManager {
+  COMPONENT(Level779CellManager, BaseCellManager)
+  HANDLERS(FullBucket, EmptyBucket)
+
+  bool isFull = false;
+
+  void FullBucket() { isFull = true; }
+  void EmptyBucket() { isFull = false; }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    const std::string& name = objects[1]->Name();
+    if (name.starts_with(isFull ? "Fa" : "Co")) PlayFirstInChildren(objects[1]);
+  }
+};
+REGISTER(Level779CellManager)
+
+/// A drop counts only once the paper has been pulled down below `minY`; until then the piece stays free.
+class Level801CellManager : public BaseCellManager {
+  COMPONENT(Level801CellManager, BaseCellManager)
+  FIELDS(finalTransitions, paperTransform, minY)
+
+  Ref<TransitionSet> finalTransitions;
+  Ref<Node> paperTransform;
+  float minY = 0;
+
+ public:
+  bool CheckPaperLocation() const { return paperTransform->AnchoredPosition().y < minY; }
+
+ private:
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects) || !CheckPaperLocation()) return;
+    Play(finalTransitions);
+    LockPiece(*objects[0]);
+  }
+};
+REGISTER(Level801CellManager)
+
+/// The dropped piece stays put and plays the first scene. While turning is allowed, the swipe works only
+/// with `player` turned to 197 degrees, give or take `offsetRotationValue`.
+class Level811CellManager : public BaseCellManager {
+  COMPONENT(Level811CellManager, BaseCellManager)
+  FIELDS(firstTransitions, swipe, player, offsetRotationValue)
+  HANDLERS(AllowRotate, PreventRotate)
+
+  static constexpr float SwipeAngle = 197;
+
+  Ref<TransitionSet> firstTransitions;
+  Ref<FingerSwipe> swipe;
+  Ref<Node> player;
+  float offsetRotationValue = 0;
+  bool isRotate = false;
+
+  void AllowRotate() { isRotate = true; }
+  void PreventRotate() { isRotate = false; }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    Node &piece = *objects[0], &touched = *objects[1];
+    piece.Remove<Rigidbody2D>();
+    piece.Remove<BoxCollider2D>();
+    touched.Remove<BoxCollider2D>();
+    piece.Remove<Drag>();
+    Play(firstTransitions);
+  }
+
+  void OnUpdate() override {
+    if (!isRotate) return;
+    float angle = ToEuler(player->Rotation()).z;
+    if (angle < 0) angle += 360;
+    swipe->SetEnabled(std::abs(angle - SwipeAngle) < offsetRotationValue);
+  }
+};
+REGISTER(Level811CellManager)
+
+/// The targets named 1, 2 and 3 must be met in that order in one drag; letting go puts the piece back and
+/// starts the order again.
+class Level807CellManager : public BaseCellManager {
+  COMPONENT(Level807CellManager, BaseCellManager)
+  FIELDS(player, finalTransitions)
+  HANDLERS(OnBeginDragClockHolder, OnEndDragClockHolder)
+
+  Ref<Node> player;
+  Ref<TransitionSet> finalTransitions;
+  Vec2 defaultPos{0};
+  int step = 0;
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    defaultPos = player->AnchoredPosition();
+    step = 1;
+  }
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    if (objects[1]->Name() == std::to_string(step)) ++step;
+    if (step == 4) Play(finalTransitions);
+  }
+  void OnBeginDragClockHolder() {}
+  void OnEndDragClockHolder() {
+    player->SetAnchoredPosition(defaultPos);
+    step = 1;
+  }
+};
+REGISTER(Level807CellManager)
+
+}  // namespace mindloft

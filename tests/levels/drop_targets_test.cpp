@@ -1,0 +1,71 @@
+#include "play/play_test.h"
+
+namespace mindloft {
+namespace {
+
+using DropTargetsTest = PlayTest;
+
+/// Two pieces that land in one frame still count as two, and the scene of the second count still opens the
+/// way on.
+TEST_F(DropTargetsTest, TheSecondDropOpensTheWayOnEvenWhenTwoLandAtOnce) {
+  const struct {
+    int question;
+    const char *wrongTry, *bothAtOnce, *lastDrop;
+  } cases[] = {
+      {607, "tap Camel \n drag Crate Camel", "press 1 Sack1 \n press 2 Sack2 \n move 1 Camel 2 Camel in 0.02",
+       "wait Straw \n drag Straw Camel"},
+      {828, "drag Cat Balcony", "press 1 Stool \n press 2 Crate \n move 1 Steps 2 Steps in 0.02",
+       "drag Cat Balcony"},
+  };
+  for (const auto& [question, wrongTry, bothAtOnce, lastDrop] : cases) {
+    OpenQuestion(question);
+    Play(wrongTry);
+    Play("wait 1");
+    EXPECT_EQ(Logic().stepSize, 0) << question;
+    Play(bothAtOnce);
+    Play("release \n wait 1");
+    EXPECT_EQ(Logic().stepSize, 2) << question;
+    EXPECT_FALSE(IsSolved()) << question;
+    Play(lastDrop);
+    EXPECT_TRUE(WaitUntilSolved()) << question;
+  }
+}
+
+TEST_F(DropTargetsTest, TheBeaverCountsThePencilOnlyWhenItHasChewedIt) {
+  OpenQuestion(453);
+  Play("drag Scissors Pencil \n tap Beaver \n wait 1");
+  EXPECT_EQ(Logic().stepSize, 0);
+  Play("drag Pencil Beaver");
+  EXPECT_EQ(Logic().stepSize, 0);
+  EXPECT_FALSE(IsSolved());
+  EXPECT_TRUE(WaitUntilSolved());
+  EXPECT_EQ(Logic().stepSize, 1);
+}
+
+TEST_F(DropTargetsTest, TheCoconutOpensAtTheFourthKnockOnly) {
+  OpenQuestion(553);
+  Play("drag Rock Coconut Stage-250,-150 Coconut Stage-250,-150 Coconut Stage-250,-150 \n wait 1");
+  EXPECT_FALSE(Find("Open"));
+  Play("drag Rock Coconut \n wait 0.5");
+  EXPECT_TRUE(Find("Open"));
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(DropTargetsTest, TheCoinStaysFreeAndTheBoothHandsOutOneTicketAtATime) {
+  OpenQuestion(602);
+  const auto tickets = [&] {
+    std::string shown;
+    for (const char* name : {"GhostTicket", "SharkTicket", "DentistTicket"}) shown += Find(name) ? name : "-";
+    return shown;
+  };
+  Play("drag Coin Ghost \n wait 0.5");
+  EXPECT_EQ(tickets(), "GhostTicket--");
+  Play("drag Coin Shark \n wait 0.5 \n drag Coin Ghost \n wait 0.5 \n drag Coin Shark \n wait 0.5");
+  EXPECT_EQ(tickets(), "-SharkTicket-");
+  EXPECT_FALSE(IsSolved());
+  Play("drag Coin Dentist");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+}  // namespace
+}  // namespace mindloft
