@@ -5,7 +5,9 @@
 #include "engine/input/drag.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/ui/image.h"
+#include "mechanics/detectors/collision_listeners.h"
 #include "mechanics/drop_finales.h"
+#include "mechanics/kinds/input_kinds.h"
 #include "mechanics/gift_icons.h"
 #include "mechanics/music_loan.h"
 
@@ -182,5 +184,56 @@ class Level343CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level343CellManager)
+
+/// Drops onto the caterpillar, with a change of its own at the twelfth.
+class Level306CellManager : public DragTargetCollisionCellManager {
+  COMPONENT(Level306CellManager, DragTargetCollisionCellManager)
+  FIELDS(headTransition, headDone)
+
+  Ref<TransitionSet> headTransition;
+  bool headDone = false;
+
+  void OnUpdate() override {
+    if (FirstTime(headDone, stepSize == 12)) Play(headTransition);
+  }
+};
+REGISTER(Level306CellManager)
+
+/// Three drops with the shovel, then the watering can takes over for the rest.
+class Level345CellManager : public DragTargetCollisionCellManager {
+  COMPONENT(Level345CellManager, DragTargetCollisionCellManager)
+  FIELDS(waterCan, shovelTransition, shovel, fideFirst, fideSecond, fideThird, thirdStep)
+  HANDLERS(Success)
+
+  Ref<CollisionEnterListener> waterCan;
+  Ref<TransitionSet> shovelTransition;
+  Ref<Node> shovel, fideFirst, fideSecond, fideThird;
+  bool thirdStep = false;
+
+  void OnUpdate() override {
+    if (!FirstTime(thirdStep, stepSize == 3)) return;
+    Play(shovelTransition);
+    shovel->SetActive(false);
+    waterCan->SetEnabled(true);
+    for (const Ref<Node>& sapling : {fideFirst, fideSecond, fideThird}) sapling->SetActive(true);
+  }
+
+  void Success() { ReportSuccess(); }
+};
+REGISTER(Level345CellManager)
+
+/// Drops with a change of their own at the fourth.
+class Level354CellManager : public DragTargetCollisionCellManager {
+  COMPONENT(Level354CellManager, DragTargetCollisionCellManager)
+  FIELDS(transition, solved)
+
+  Ref<TransitionSet> transition;
+  bool solved = false;
+
+  void OnUpdate() override {
+    if (FirstTime(solved, stepSize == 4)) Play(transition);
+  }
+};
+REGISTER(Level354CellManager)
 
 }  // namespace mindloft

@@ -40,4 +40,58 @@ class Level346CellManager : public BaseCellManager {
 };
 REGISTER(Level346CellManager)
 
+/// Every piece stays where it reaches its place and plays its own transitions; a beat after the last one,
+/// `effectedObject` plays the pay-off.
+class Level44CellManager : public BaseCellManager {
+  COMPONENT(Level44CellManager, BaseCellManager)
+  FIELDS(effectedObject)
+
+  Ref<Node> effectedObject;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (HasStepsLeft(*this) && objects.size() == 2) LogContact(objects);
+    if (CountOwnDrop(*this, objects)) RunFinale(*this, 1, TransitionsOf(effectedObject), 2);
+  }
+};
+REGISTER(Level44CellManager)
+
+/// Every piece stays where it reaches its place, and each drop plays `effectedObjects`, whose end calls
+/// `GameSuccess`.
+class Level87CellManager : public BaseCellManager {
+  COMPONENT(Level87CellManager, BaseCellManager)
+  FIELDS(effectedObjects)
+  HANDLERS(GameSuccess)
+
+  Ref<Node> effectedObjects;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!HasStepsLeft(*this)) return;
+    if (objects.size() == 2) {
+      LockPiece(*objects[0]);
+      Play(effectedObjects);
+    }
+    CountStep(*this);
+  }
+
+  void GameSuccess() { ReportSuccess(); }
+};
+REGISTER(Level87CellManager)
+
+/// Two pieces that meet become one: both stay where they are, and the pay-off follows.
+class Level51CellManager : public BaseCellManager {
+  COMPONENT(Level51CellManager, BaseCellManager)
+  FIELDS(effectedObject)
+
+  Ref<Node> effectedObject;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (objects.size() != 2) return;
+    LogContact(objects);
+    for (const Ref<Node>& piece : objects) LockPiece(*piece);
+    Play(effectedObject);
+    SucceedAfter(*this, 4);
+  }
+};
+REGISTER(Level51CellManager)
+
 }  // namespace mindloft
