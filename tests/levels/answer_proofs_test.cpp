@@ -18,5 +18,29 @@ TEST_F(AnswerProofsTest, EachSheepCountsOnceHoweverOftenItIsTapped) {
   EXPECT_TRUE(IsSolved());
 }
 
+TEST_F(AnswerProofsTest, ACaseFailsAnAnswerBeforeEveryClueAndAsksOnlyWhileOneIsMissing) {
+  const struct {
+    int question;
+    const char* steps;
+    int failures;
+    bool asks;
+  } cases[] = {
+      {324, "tap Puddle \n tap Cat", 1, false},
+      {324, "tap Puddle \n tap Boy", 0, true},
+      {324, "tap Puddle \n tap Shard \n tap Boy", 0, false},
+      {325, "tap Book \n tap Lamp \n tap Teddy \n tap Puppy", 1, false},
+      {325, "tap Book \n tap Lamp \n tap Teddy \n tap Bin \n tap Fish", 0, false},
+  };
+  for (const auto& test : cases) {
+    OpenQuestion(test.question);
+    int failures = 0;
+    CountFailures(failures);
+    Play(std::string(test.steps) + "\n wait 0.3");
+    EXPECT_EQ(failures, test.failures) << test.steps;
+    EXPECT_EQ(static_cast<bool>(Find("ClueNote") || Find("PieceNote")), test.asks) << test.steps;
+    EXPECT_FALSE(IsSolved()) << test.steps;
+  }
+}
+
 }  // namespace
 }  // namespace mindloft

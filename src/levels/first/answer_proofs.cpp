@@ -2,6 +2,7 @@
 // people. Most of them want the proof found before the answer counts.
 
 #include "mechanics/each_once.h"
+#include "mechanics/kinds/clue_case_cell_manager.h"
 #include "mechanics/proven_number.h"
 
 namespace mindloft {
@@ -38,5 +39,24 @@ class Level31CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level31CellManager)
+
+/// A case of two clues.
+class Level324CellManager : public ClueCaseCellManager {
+  COMPONENT(Level324CellManager, ClueCaseCellManager)
+  HANDLERS(Clue1Found, Clue2Found)
+
+  bool clue1Found = false, clue2Found = false;
+
+  void Clue1Found() { clue1Found = true; }
+  void Clue2Found() { clue2Found = true; }
+  bool AllCluesFound() const override { return clue1Found && clue2Found; }
+};
+REGISTER(Level324CellManager)
+
+/// A case of four clues.
+class Level325CellManager : public FourClueCaseCellManager {
+  COMPONENT(Level325CellManager, FourClueCaseCellManager)
+};
+REGISTER(Level325CellManager)
 
 }  // namespace mindloft
