@@ -42,5 +42,22 @@ TEST_F(AnswerProofsTest, ACaseFailsAnAnswerBeforeEveryClueAndAsksOnlyWhileOneIsM
   }
 }
 
+TEST_F(AnswerProofsTest, TheClockCodeIsJudgedKeyByKeyAfterExactlySixPresses) {
+  OpenQuestion(322);
+  int failures = 0;
+  CountFailures(failures);
+  // A 12 typed as a 1 and a 2 is two presses, and a seventh press before the entry clears is not heard.
+  Play("tap Key3 \n tap Key9 \n tap Key7 \n tap Key1 \n tap Key2 \n tap Key1 \n tap Key10");
+  EXPECT_EQ(failures, 1);
+  Play("wait 0.6");
+  EXPECT_FALSE(Get<Label>("Display/S1/Digit")->IsEnabled()) << "the entry clears";
+  // Clearing in the middle of an entry starts it afresh.
+  Play("tap Key3 \n tap Key9 \n tap ClearKey \n tap Key3 \n tap Key9 \n tap Key7 \n tap Key12 \n tap Key1");
+  EXPECT_EQ(TextOf("Display/S4/Digit"), "12");
+  Play("tap Key10 \n wait 0.3");
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(IsSolved());
+}
+
 }  // namespace
 }  // namespace mindloft
