@@ -59,5 +59,18 @@ TEST_F(AnswerProofsTest, TheClockCodeIsJudgedKeyByKeyAfterExactlySixPresses) {
   EXPECT_TRUE(IsSolved());
 }
 
+TEST_F(AnswerProofsTest, FatherAndSonAreConfirmedOnlyTogetherInEitherOrder) {
+  const std::pair<const char*, bool> cases[] = {
+      {"tap Grandpa \n tap Grandpa \n tap Confirm", false},
+      {"tap GreatGrandpa \n tap Dad \n tap Confirm", false},
+      {"tap Grandpa \n tap GreatGrandpa \n tap Confirm", true},
+  };
+  for (const auto& [taps, wins] : cases) {
+    OpenQuestion(323);
+    Play(std::string(taps) + "\n wait 2");
+    EXPECT_EQ(IsSolved(), wins) << taps;
+  }
+}
+
 }  // namespace
 }  // namespace mindloft
