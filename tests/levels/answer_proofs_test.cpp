@@ -18,5 +18,59 @@ TEST_F(AnswerProofsTest, EachSheepCountsOnceHoweverOftenItIsTapped) {
   EXPECT_TRUE(IsSolved());
 }
 
+TEST_F(AnswerProofsTest, ACaseFailsAnAnswerBeforeEveryClueAndAsksOnlyWhileOneIsMissing) {
+  const struct {
+    int question;
+    const char* steps;
+    int failures;
+    bool asks;
+  } cases[] = {
+      {324, "tap Puddle \n tap Cat", 1, false},
+      {324, "tap Puddle \n tap Boy", 0, true},
+      {324, "tap Puddle \n tap Shard \n tap Boy", 0, false},
+      {325, "tap Book \n tap Lamp \n tap Teddy \n tap Puppy", 1, false},
+      {325, "tap Book \n tap Lamp \n tap Teddy \n tap Bin \n tap Fish", 0, false},
+  };
+  for (const auto& test : cases) {
+    OpenQuestion(test.question);
+    int failures = 0;
+    CountFailures(failures);
+    Play(std::string(test.steps) + "\n wait 0.3");
+    EXPECT_EQ(failures, test.failures) << test.steps;
+    EXPECT_EQ(static_cast<bool>(Find("ClueNote") || Find("PieceNote")), test.asks) << test.steps;
+    EXPECT_FALSE(IsSolved()) << test.steps;
+  }
+}
+
+TEST_F(AnswerProofsTest, TheClockCodeIsJudgedKeyByKeyAfterExactlySixPresses) {
+  OpenQuestion(322);
+  int failures = 0;
+  CountFailures(failures);
+  // A 12 typed as a 1 and a 2 is two presses, and a seventh press before the entry clears is not heard.
+  Play("tap Key3 \n tap Key9 \n tap Key7 \n tap Key1 \n tap Key2 \n tap Key1 \n tap Key10");
+  EXPECT_EQ(failures, 1);
+  Play("wait 0.6");
+  EXPECT_FALSE(Get<Label>("Display/S1/Digit")->IsEnabled()) << "the entry clears";
+  // Clearing in the middle of an entry starts it afresh.
+  Play("tap Key3 \n tap Key9 \n tap ClearKey \n tap Key3 \n tap Key9 \n tap Key7 \n tap Key12 \n tap Key1");
+  EXPECT_EQ(TextOf("Display/S4/Digit"), "12");
+  Play("tap Key10 \n wait 0.3");
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(IsSolved());
+}
+
+TEST_F(AnswerProofsTest, FatherAndSonAreConfirmedOnlyTogetherInEitherOrder) {
+  const std::pair<const char*, bool> cases[] = {
+      {"tap Grandpa \n tap Grandpa \n tap Confirm", false},
+      {"tap GreatGrandpa \n tap Dad \n tap Confirm", false},
+      {"tap Grandpa \n tap GreatGrandpa \n tap Confirm", true},
+  };
+  for (const auto& [taps, wins] : cases) {
+    OpenQuestion(323);
+    Play(std::string(taps) + "\n wait 2");
+    EXPECT_EQ(IsSolved(), wins) << taps;
+  }
+}
+
 }  // namespace
 }  // namespace mindloft
