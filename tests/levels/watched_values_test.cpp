@@ -19,6 +19,20 @@ TEST_F(WatchedValuesTest, PullsAddUpFromWhereTheHandleFirstStood) {
   EXPECT_TRUE(WaitUntilSolved());
 }
 
+TEST_F(WatchedValuesTest, APinchThatFallsShortWinsNothing) {
+  const std::pair<int, const char*> tries[] = {
+      {341, "pinch Shield 0.55"},
+      {362, "pinch Shield 1.7"},
+      {55, "pinch Shield 1.8"},
+      {89, "pinch Star 1.5"},
+  };
+  for (const auto& [question, steps] : tries) {
+    OpenQuestion(question);
+    Play(steps);
+    EXPECT_FALSE(WaitUntilSolved()) << question;
+  }
+}
+
 TEST_F(WatchedValuesTest, TheBellStartsTheKnocksAgainButNotOnceTheyAreComplete) {
   OpenQuestion(43);
   int failures = 0;
