@@ -42,13 +42,28 @@ TEST_F(DropTargetsTest, TheBeaverCountsThePencilOnlyWhenItHasChewedIt) {
   EXPECT_EQ(Logic().stepSize, 1);
 }
 
-TEST_F(DropTargetsTest, TheCoconutOpensAtTheFourthKnockOnly) {
-  OpenQuestion(553);
-  Play("drag Rock Coconut Stage-250,-150 Coconut Stage-250,-150 Coconut Stage-250,-150 \n wait 1");
-  EXPECT_FALSE(Find("Open"));
-  Play("drag Rock Coconut \n wait 0.5");
-  EXPECT_TRUE(Find("Open"));
-  EXPECT_TRUE(WaitUntilSolved());
+/// Drops short of the count change nothing that shows; the last one plays the finale.
+TEST_F(DropTargetsTest, TheFinaleWaitsForTheLastDrop) {
+  const struct {
+    int question;
+    const char *shortOfIt, *finale, *lastDrop;
+  } cases[] = {
+      {553, "drag Rock Coconut Stage-250,-150 Coconut Stage-250,-150 Coconut Stage-250,-150", "Open",
+       "drag Rock Coconut"},
+      {634,
+       "drag Chilli Caterpillar \n drag Apple Caterpillar \n drag Pear Caterpillar \n drag Berry Caterpillar",
+       "Cocoon", "drag Leaf Caterpillar"},
+  };
+  for (const auto& [question, shortOfIt, finale, lastDrop] : cases) {
+    OpenQuestion(question);
+    Play(shortOfIt);
+    Play("wait 1");
+    EXPECT_FALSE(Find(finale)) << question;
+    Play(lastDrop);
+    Play("wait 0.5");
+    EXPECT_TRUE(Find(finale)) << question;
+    EXPECT_TRUE(WaitUntilSolved()) << question;
+  }
 }
 
 TEST_F(DropTargetsTest, TheCoinStaysFreeAndTheBoothHandsOutOneTicketAtATime) {

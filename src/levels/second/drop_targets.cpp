@@ -118,6 +118,21 @@ class Level621CellManager : public BaseCellManager {
 };
 REGISTER(Level621CellManager)
 
+/// Every report counts while steps are left, whatever it holds; once all are in, each one plays the finale.
+class Level634CellManager : public BaseCellManager {
+  COMPONENT(Level634CellManager, BaseCellManager)
+  FIELDS(finalTransition)
+  HANDLERS(GameWin)
+
+  Ref<Node> finalTransition;
+
+  void NextStepWithInteraction(const Contact& /*objects*/) override {
+    if (CountStep(*this)) Play(finalTransition);
+  }
+  void GameWin() { ReportSuccess(); }
+};
+REGISTER(Level634CellManager)
+
 /// Every report while steps are left counts, and a drop plays what is under its piece. The second count plays
 /// a scene of its own, and the last the finale.
 class Level607CellManager : public BaseCellManager {
