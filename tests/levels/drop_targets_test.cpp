@@ -5,26 +5,31 @@ namespace {
 
 using DropTargetsTest = PlayTest;
 
-/// Two pieces that land in one frame still count as two, and the scene of the second count still opens the
-/// way on.
+/// Two pieces that land in one frame both count, and the scene of the second count still opens the way on,
+/// also when they take the count from one to three.
 TEST_F(DropTargetsTest, TheSecondDropOpensTheWayOnEvenWhenTwoLandAtOnce) {
   const struct {
     int question;
-    const char *wrongTry, *bothAtOnce, *lastDrop;
+    const char *wrongTry, *toTheMiddle;
+    int countThere;
+    const char* lastDrop;
   } cases[] = {
       {607, "tap Camel \n drag Crate Camel", "press 1 Sack1 \n press 2 Sack2 \n move 1 Camel 2 Camel in 0.02",
-       "wait Straw \n drag Straw Camel"},
-      {828, "drag Cat Balcony", "press 1 Stool \n press 2 Crate \n move 1 Steps 2 Steps in 0.02",
+       2, "wait Straw \n drag Straw Camel"},
+      {828, "drag Cat Balcony", "press 1 Stool \n press 2 Crate \n move 1 Steps 2 Steps in 0.02", 2,
        "drag Cat Balcony"},
+      {669, "drag Kiss Frog \n drag Frog Cauldron",
+       "drag Mushroom Cauldron \n press 1 Herb \n press 2 Eye \n move 1 Cauldron 2 Cauldron in 0.02", 3,
+       "drag Frog Cauldron"},
   };
-  for (const auto& [question, wrongTry, bothAtOnce, lastDrop] : cases) {
+  for (const auto& [question, wrongTry, toTheMiddle, countThere, lastDrop] : cases) {
     OpenQuestion(question);
     Play(wrongTry);
     Play("wait 1");
     EXPECT_EQ(Logic().stepSize, 0) << question;
-    Play(bothAtOnce);
+    Play(toTheMiddle);
     Play("release \n wait 1");
-    EXPECT_EQ(Logic().stepSize, 2) << question;
+    EXPECT_EQ(Logic().stepSize, countThere) << question;
     EXPECT_FALSE(IsSolved()) << question;
     Play(lastDrop);
     EXPECT_TRUE(WaitUntilSolved()) << question;

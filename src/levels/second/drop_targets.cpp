@@ -167,6 +167,21 @@ class Level607CellManager : public BaseCellManager {
 };
 REGISTER(Level607CellManager)
 
+/// A drop onto a target as usual; from the second drop on, the pot plays a scene of its own.
+class Level669CellManager : public DragTargetCollisionCellManager {
+  COMPONENT(Level669CellManager, DragTargetCollisionCellManager)
+  FIELDS(transition)
+
+  Ref<TransitionSet> transition;
+  bool acidDropped = false;
+
+  // Two drops in one frame may take the count past 2, and the scene still plays.
+  void OnUpdate() override {
+    if (FirstTimeReached(acidDropped, stepSize, 2)) Play(transition);
+  }
+};
+REGISTER(Level669CellManager)
+
 /// A drop onto a target as usual; from the second drop on, one more place takes drops.
 class Level828CellManager : public DragTargetCollisionCellManager {
   COMPONENT(Level828CellManager, DragTargetCollisionCellManager)
