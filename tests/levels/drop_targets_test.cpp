@@ -18,6 +18,8 @@ TEST_F(DropTargetsTest, TheSecondDropOpensTheWayOnEvenWhenTwoLandAtOnce) {
        2, "wait Straw \n drag Straw Camel"},
       {828, "drag Cat Balcony", "press 1 Stool \n press 2 Crate \n move 1 Steps 2 Steps in 0.02", 2,
        "drag Cat Balcony"},
+      {813, "drag Lamp Case \n drag Cat Case",
+       "press 1 Shirt \n press 2 Shorts \n move 1 Case 2 Case in 0.02", 2, "drag Cat Case"},
       {669, "drag Kiss Frog \n drag Frog Cauldron",
        "drag Mushroom Cauldron \n press 1 Herb \n press 2 Eye \n move 1 Cauldron 2 Cauldron in 0.02", 3,
        "drag Frog Cauldron"},

@@ -182,6 +182,21 @@ class Level669CellManager : public DragTargetCollisionCellManager {
 };
 REGISTER(Level669CellManager)
 
+/// A drop onto a target as usual; from the second drop on, a scene of its own plays once.
+class Level813CellManager : public DragTargetCollisionCellManager {
+  COMPONENT(Level813CellManager, DragTargetCollisionCellManager)
+  FIELDS(finalTransition)
+
+  Ref<TransitionSet> finalTransition;
+  bool solved = false;
+
+  // Two drops in one frame may take the count past 2, and the scene still plays.
+  void OnUpdate() override {
+    if (FirstTimeReached(solved, stepSize, 2)) Play(finalTransition);
+  }
+};
+REGISTER(Level813CellManager)
+
 /// A drop onto a target as usual; from the second drop on, one more place takes drops.
 class Level828CellManager : public DragTargetCollisionCellManager {
   COMPONENT(Level828CellManager, DragTargetCollisionCellManager)
