@@ -38,15 +38,27 @@ TEST_F(DropTargetsTest, TheSecondDropOpensTheWayOnEvenWhenTwoLandAtOnce) {
   }
 }
 
-TEST_F(DropTargetsTest, TheBeaverCountsThePencilOnlyWhenItHasChewedIt) {
-  OpenQuestion(453);
-  Play("drag Scissors Pencil \n tap Beaver \n wait 1");
-  EXPECT_EQ(Logic().stepSize, 0);
-  Play("drag Pencil Beaver");
-  EXPECT_EQ(Logic().stepSize, 0);
-  EXPECT_FALSE(IsSolved());
-  EXPECT_TRUE(WaitUntilSolved());
-  EXPECT_EQ(Logic().stepSize, 1);
+/// Whether the drop itself counts is the class's rule; the scene that it starts counts the rest.
+TEST_F(DropTargetsTest, TheSceneOfADropCountsWhatTheDropDoesNot) {
+  const struct {
+    int question;
+    const char *wrongTry, *drop;
+    int countedByTheDrop;
+  } cases[] = {
+      {453, "drag Scissors Pencil \n tap Beaver", "drag Pencil Beaver", 0},
+      {554, "drag Shoes Snail \n drag Snail Line", "drag Snail Hare", 1},
+  };
+  for (const auto& [question, wrongTry, drop, countedByTheDrop] : cases) {
+    OpenQuestion(question);
+    Play(wrongTry);
+    Play("wait 1");
+    EXPECT_EQ(Logic().stepSize, 0) << question;
+    Play(drop);
+    EXPECT_EQ(Logic().stepSize, countedByTheDrop) << question;
+    EXPECT_FALSE(IsSolved()) << question;
+    EXPECT_TRUE(WaitUntilSolved()) << question;
+    EXPECT_EQ(Logic().stepSize, Logic().questionStepSize) << question;
+  }
 }
 
 /// Drops short of the count change nothing that shows; the last one plays the finale.

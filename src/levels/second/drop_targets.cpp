@@ -55,6 +55,18 @@ class Level553CellManager : public BaseCellManager {
 };
 REGISTER(Level553CellManager)
 
+/// A drop counts, stays and plays its piece's first child; the scene counts the rest with `NextStep`.
+class Level554CellManager : public BaseCellManager {
+  COMPONENT(Level554CellManager, BaseCellManager)
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    LockOnFirstChild(*objects[0]);
+    ++stepSize;
+  }
+};
+REGISTER(Level554CellManager)
+
 /// Nothing is locked or counted: every drop plays its piece's first child again.
 class Level564CellManager : public BaseCellManager {
   COMPONENT(Level564CellManager, BaseCellManager)
