@@ -67,6 +67,21 @@ class Level554CellManager : public BaseCellManager {
 };
 REGISTER(Level554CellManager)
 
+/// A drop counts, stays and plays its piece's first child; the last one also plays the finale.
+class Level563CellManager : public BaseCellManager {
+  COMPONENT(Level563CellManager, BaseCellManager)
+  FIELDS(finalTransition)
+
+  Ref<Node> finalTransition;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    LockOnFirstChild(*objects[0]);
+    if (CountStep(*this)) Play(finalTransition);
+  }
+};
+REGISTER(Level563CellManager)
+
 /// Nothing is locked or counted: every drop plays its piece's first child again.
 class Level564CellManager : public BaseCellManager {
   COMPONENT(Level564CellManager, BaseCellManager)
