@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "play/play_test.h"
 
 namespace mindloft {
@@ -83,6 +84,14 @@ TEST_F(DropTargetsTest, TheFinaleWaitsForTheLastDrop) {
     EXPECT_TRUE(Find(finale)) << question;
     EXPECT_TRUE(WaitUntilSolved()) << question;
   }
+}
+
+TEST_F(DropTargetsTest, AnAstronautWhoBoardsStopsDrifting) {
+  OpenQuestion(570);
+  Play("drag Alien Rocket \n drag Amy Rocket \n wait 1");
+  EXPECT_FALSE(Get<Animator>("Amy"));
+  EXPECT_TRUE(Get<Animator>("Ben"));
+  EXPECT_EQ(Logic().stepSize, 1);
 }
 
 TEST_F(DropTargetsTest, TheCoinStaysFreeAndTheBoothHandsOutOneTicketAtATime) {

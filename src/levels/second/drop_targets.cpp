@@ -1,5 +1,6 @@
 // Levels in which pieces are dropped onto targets, and each class decides what a drop does.
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics_2d.h"
 #include "mechanics/drops.h"
@@ -14,6 +15,12 @@ void LockAndPlay(const Contact& objects, Ref<Node> payOff) {
   Log::Info("pplayer.name : " + piece.Name() + "   target name : " + touched.Name());
   LockPiece(piece);
   Play(payOff);
+}
+
+/// Locks the piece and plays its first child, counts the drop, and plays the finale at the last one.
+void LockAndCount(BaseCellManager& level, Node& piece, Ref<Node> finale) {
+  LockOnFirstChild(piece);
+  if (CountStep(level)) Play(finale);
 }
 
 }  // namespace
@@ -75,12 +82,25 @@ class Level563CellManager : public BaseCellManager {
   Ref<Node> finalTransition;
 
   void NextStepWithInteraction(const Contact& objects) override {
-    if (!IsDrop(*this, objects)) return;
-    LockOnFirstChild(*objects[0]);
-    if (CountStep(*this)) Play(finalTransition);
+    if (IsDrop(*this, objects)) LockAndCount(*this, *objects[0], finalTransition);
   }
 };
 REGISTER(Level563CellManager)
+
+/// As 563, and the piece's animation stops where it landed.
+class Level570CellManager : public BaseCellManager {
+  COMPONENT(Level570CellManager, BaseCellManager)
+  FIELDS(finalTransition)
+
+  Ref<Node> finalTransition;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    objects[0]->Remove<Animator>();
+    LockAndCount(*this, *objects[0], finalTransition);
+  }
+};
+REGISTER(Level570CellManager)
 
 /// Nothing is locked or counted: every drop plays its piece's first child again.
 class Level564CellManager : public BaseCellManager {
