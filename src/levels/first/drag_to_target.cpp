@@ -1,5 +1,8 @@
 // Levels in which props are dragged until they touch their targets.
 
+#include "app/util/utility_extensions.h"
+#include "engine/animation/animation.h"
+#include "engine/core/random.h"
 #include "mechanics/drop_finales.h"
 #include "mechanics/lasting_lock.h"
 
@@ -93,5 +96,49 @@ class Level51CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level51CellManager)
+
+/// The mouse dashes between random spots until the cheese reaches it; then it stays to eat.
+class Level378CellManager : public BaseCellManager {
+  COMPONENT(Level378CellManager, BaseCellManager)
+  FIELDS(finalTransition, mouseTransition, randomPoints, cheeseSet, randomPointIndex)
+  HANDLERS(MouseToRandomPosition, CheckWin)
+
+  /// How long a dash from one spot to the next takes.
+  static constexpr float DashSeconds = 0.6f;
+
+  Ref<Node> finalTransition;
+  /// The mouse's scurry, on the mouse, played at every dash while the level moves the mouse itself.
+  Ref<TransitionSet> mouseTransition;
+  /// Spots beside the mouse, under the same parent.
+  std::vector<Ref<Node>> randomPoints;
+  bool cheeseSet = false;
+  int randomPointIndex = 0;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    UtilityExtensions::Print(this, "stepSize : " + std::to_string(stepSize));
+    if (!HasStepsLeft(*this) || objects.size() != 2) return;
+    LockPiece(*objects[0]);
+    cheeseSet = true;
+    Run(C_ServeCheese());
+  }
+
+  Routine C_ServeCheese() {
+    co_await NextFrame();
+    Play(TransitionsOf(finalTransition));
+  }
+
+  void MouseToRandomPosition() {
+    if (cheeseSet || randomPoints.empty()) return;
+    randomPointIndex = Random::Shared().Range(0, static_cast<int>(randomPoints.size()));
+    const Vec3 spot = randomPoints[randomPointIndex]->LocalPosition();
+    Animate(*this).Move(&mouseTransition->Owner(), Vec2(spot), DashSeconds);
+    mouseTransition->Play();
+  }
+
+  void CheckWin() {
+    if (cheeseSet) ReportSuccess();
+  }
+};
+REGISTER(Level378CellManager)
 
 }  // namespace mindloft
