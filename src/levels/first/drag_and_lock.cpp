@@ -1,9 +1,11 @@
 // Levels in which pieces are dragged onto their places and stay there.
 
 #include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/drag.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "mechanics/detectors/collision_listeners.h"
 #include "mechanics/drop_finales.h"
@@ -60,6 +62,57 @@ class Level293CellManager : public DropFinaleCellManager {
   }
 };
 REGISTER(Level293CellManager)
+
+/// The car drives on until it is stopped; stopped before every part is on, it sets off again.
+class Level28CellManager : public BaseCellManager {
+  COMPONENT(Level28CellManager, BaseCellManager)
+  FIELDS(CarAnim, MenAnim, carRepair, carStop, afterCarRepair, stopButton)
+  HANDLERS(StopCar)
+
+  Ref<Animator> CarAnim, MenAnim;
+  Ref<AudioSource> carRepair, carStop;
+  Ref<Node> afterCarRepair;
+  Ref<Button> stopButton;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!HasStepsLeft(*this)) return;
+    if (objects.size() == 2) {
+      LogContact(objects);
+      LockPiece(*objects[0]);
+      Play(objects[0]);
+    }
+    CountStep(*this);
+  }
+
+  void StopCar() {
+    stopButton->SetInteractable(false);
+    CarAnim->SetTrigger("stop");
+    afterCarRepair->SetActive(false);
+    Play(carStop);
+    if (HasStepsLeft(*this)) {
+      Run(C_Restart());
+      return;
+    }
+    MenAnim->SetTrigger("move");
+    Run(C_Repaired());
+  }
+
+  Routine C_Restart() {
+    co_await Seconds(1);
+    afterCarRepair->SetActive(true);
+    co_await Seconds(2.3f);
+    CarAnim->SetTrigger("move");
+    stopButton->SetInteractable(true);
+  }
+
+  Routine C_Repaired() {
+    co_await Seconds(1);
+    Play(carRepair);
+    co_await Seconds(3);
+    ReportSuccess();
+  }
+};
+REGISTER(Level28CellManager)
 
 /// Every piece stays where it reaches its place, and the place plays its first child's transitions.
 class Level283CellManager : public BaseCellManager {
