@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "play/play_test.h"
 
 namespace mindloft {
@@ -70,6 +71,26 @@ TEST_F(AnswerProofsTest, FatherAndSonAreConfirmedOnlyTogetherInEitherOrder) {
     Play(std::string(taps) + "\n wait 2");
     EXPECT_EQ(IsSolved(), wins) << taps;
   }
+}
+
+TEST_F(AnswerProofsTest, TheToothpicksLieWhereTheirRuleAllowsAndOneSeedGivesOnePile) {
+  OpenQuestion(339);
+  const auto pile = [&](uint64_t seed) {
+    Random::Shared().Seed(seed);
+    OpenQuestion(339);
+    Play("wait 0.2");
+    std::vector<Vec3> places;
+    const Vec3 model = Find("Pile/Pick")->LocalPosition();
+    for (const Ref<Node>& pick : Find("Pile")->Children()) {
+      const Vec3 offset = pick->LocalPosition() - model;
+      EXPECT_TRUE(offset.x >= 0 && offset.x <= 350 && offset.y >= 0 && offset.y <= 400);
+      EXPECT_TRUE(offset.x <= 200 || offset.y >= 200) << "far across, yet low";
+      places.push_back(offset);
+    }
+    EXPECT_EQ(places.size(), 248u);
+    return places;
+  };
+  EXPECT_EQ(pile(7), pile(7));
 }
 
 }  // namespace
