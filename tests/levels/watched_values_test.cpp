@@ -33,6 +33,16 @@ TEST_F(WatchedValuesTest, APinchThatFallsShortWinsNothing) {
   }
 }
 
+TEST_F(WatchedValuesTest, AColumnWinsOnlyOnceTheRoofIsWholeAndRightAboveTheWalls) {
+  OpenQuestion(66);
+  Play("drag RoofRight Walls+0,230\ndrag RoofRight Walls+120,230\ndrag RoofLeft RoofRight");
+  EXPECT_FALSE(WaitUntilSolved());
+  Play("drag RoofRight Walls+0,-200");
+  EXPECT_FALSE(WaitUntilSolved());
+  Play("drag RoofRight Walls+90,230");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 TEST_F(WatchedValuesTest, TheBellStartsTheKnocksAgainButNotOnceTheyAreComplete) {
   OpenQuestion(43);
   int failures = 0;
@@ -50,6 +60,7 @@ TEST_F(WatchedValueChecks, ValuesWithWhichNoGestureCanWinAreRefused) {
       {"Level356CellManager: {maxPosition: 0}", "Level356CellManager.maxPosition"},
       {"Level320CellManager: {minAngle: -40, maxAngle: 5}", "Level320CellManager.maxAngle"},
       {"Level338CellManager: {minAmount: 0.1}", "Level338CellManager.minAmount"},
+      {"Level66CellManager: {shapes: [Root]}", "Level66CellManager.shapes"},
       {"Level338CellManager: {draggableObjectList: [Root]}", "Level338CellManager.blurImageList"},
   };
   for (const auto& [line, field] : cases) {

@@ -3,6 +3,7 @@
 
 #include "app/util/utility_extensions.h"
 #include "engine/content/field_check.h"
+#include "engine/input/drag.h"
 #include "engine/input/pointer.h"
 #include "engine/ui/image.h"
 #include "mechanics/drag_drive.h"
@@ -180,5 +181,55 @@ class Level358CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level358CellManager)
+
+/// The triangles are merged by dropping one on another; once all are, a straight column of the shapes, top
+/// to bottom, wins.
+class Level66CellManager : public BaseCellManager {
+  COMPONENT(Level66CellManager, BaseCellManager)
+  FIELDS(shapes, finalSfxTransition)
+  HANDLERS(CheckOrder)
+
+  /// From top to bottom.
+  std::vector<Ref<Node>> shapes;
+  Ref<Node> finalSfxTransition;
+  bool trianglesMerged = false, orderedBool = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(shapes.size() >= 2, "shapes", "needs two or more, or no column can ever stand");
+  }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!HasStepsLeft(*this)) return;
+    if (objects.size() == 2) {
+      LogContact(objects);
+      LockPiece(*objects[0]);
+      Play(objects[0]);
+    }
+    if (CountStep(*this)) trianglesMerged = true;
+  }
+
+  /// Every shape within 100 of the first one's x, and none below one that comes after it.
+  bool IsColumn() const {
+    const float x = shapes[0]->Position().x;
+    for (const Ref<Node>& shape : shapes) {
+      if (std::abs(shape->Position().x - x) > 100) return false;
+    }
+    for (size_t j = 0; j + 1 < shapes.size(); ++j) {
+      if (shapes[j]->Position().y < shapes[j + 1]->Position().y) return false;
+    }
+    return true;
+  }
+
+  void CheckOrder() {
+    orderedBool = IsColumn();
+    if (!orderedBool || !trianglesMerged) return;
+    for (const Ref<Node>& shape : shapes) {
+      if (const Ref<Drag> drag = shape->Get<Drag>()) drag->SetEnabled(false);
+    }
+    Play(finalSfxTransition);
+    SucceedAfter(*this, 0.5f);
+  }
+};
+REGISTER(Level66CellManager)
 
 }  // namespace mindloft
