@@ -81,6 +81,15 @@ TEST_F(DropRulesTest, TheEndingFollowsTheBedOfTheBigCat) {
   }
 }
 
+TEST_F(DropRulesTest, TheSillTakesThePotOnlyOnceTwoFingersRaiseTheBlind) {
+  OpenQuestion(559);
+  Play("drag Pot Sill \n swipe Blind up \n wait 1 \n drag Pot Sill \n wait 1");
+  EXPECT_FALSE(Find("Beam"));
+  EXPECT_FALSE(IsSolved());
+  Play("swipe Blind/TabLeft Blind/TabRight up \n wait 1 \n drag Pot Sill");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 TEST_F(DropRulesTest, TheFrogMustMeetTheTurtlesInOrderInOneDrag) {
   OpenQuestion(807);
   Play("drag Frog Stage+250,-250 Stage-250,-60 \n drag Frog Stage+250,130 \n wait 3");

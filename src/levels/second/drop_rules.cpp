@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/util/utility_extensions.h"
 #include "engine/input/drag.h"
 #include "engine/input/gestures.h"
 #include "engine/physics/physics_2d.h"
@@ -11,6 +12,18 @@
 #include "mechanics/drops.h"
 
 namespace mindloft {
+
+/// A drop plays the first child of what the piece met; a swipe of several fingers is the scene's to bind.
+class Level559CellManager : public BaseCellManager {
+  COMPONENT(Level559CellManager, BaseCellManager)
+  HANDLERS(MultiSwipeLog)
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) PlayChild(objects[1]);
+  }
+  void MultiSwipeLog() { UtilityExtensions::Print(this, "Multi swipe success"); }
+};
+REGISTER(Level559CellManager)
 
 /// Until `Solved`, a drop is refused: the piece is held for a second and plays its first child. Afterwards
 /// it stays and plays its second child.
