@@ -94,6 +94,20 @@ TEST_F(DropTargetsTest, AnAstronautWhoBoardsStopsDrifting) {
   EXPECT_EQ(Logic().stepSize, 1);
 }
 
+TEST_F(DropTargetsTest, EachCandleCountsOnceAndTheWindGoesHomeWhenLetGo) {
+  OpenQuestion(821);
+  const Vec3 home = Find("Wind")->Position();
+  Play("drag Wind Candle1 Candle2 \n wait 1");
+  const int blownOut = Logic().stepSize;
+  EXPECT_GT(blownOut, 0);
+  EXPECT_EQ(Find("Wind")->Position(), home);
+  Play("drag Wind Candle1 Candle2 \n wait 1");
+  EXPECT_EQ(Logic().stepSize, blownOut) << "a candle counted twice";
+  EXPECT_FALSE(IsSolved());
+  Play("drag Wind Candle4 Candle5 Candle6");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 TEST_F(DropTargetsTest, TheCoinStaysFreeAndTheBoothHandsOutOneTicketAtATime) {
   OpenQuestion(602);
   const auto tickets = [&] {

@@ -229,6 +229,33 @@ class Level669CellManager : public DragTargetCollisionCellManager {
 };
 REGISTER(Level669CellManager)
 
+/// Every report counts while steps are left; a drop locks what the piece met and plays every scene of the
+/// list. `OpenBigLamp` puts the piece back where it started.
+class Level821CellManager : public BaseCellManager {
+  COMPONENT(Level821CellManager, BaseCellManager)
+  FIELDS(dragPlayer, lightOffTransitions)
+  HANDLERS(OpenBigLamp)
+
+  Ref<Node> dragPlayer;
+  std::vector<Ref<TransitionSet>> lightOffTransitions;
+  Vec2 defaultPos{0};
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    defaultPos = Vec2(dragPlayer->Position());
+  }
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!HasStepsLeft(*this)) return;
+    if (objects.size() == 2) {
+      LockPiece(*objects[1]);
+      for (const Ref<TransitionSet>& set : lightOffTransitions) Play(set);
+    }
+    ++stepSize;
+  }
+  void OpenBigLamp() { dragPlayer->SetPosition(Vec3(defaultPos, 0)); }
+};
+REGISTER(Level821CellManager)
+
 /// A drop onto a target as usual; from the second drop on, a scene of its own plays once.
 class Level813CellManager : public DragTargetCollisionCellManager {
   COMPONENT(Level813CellManager, DragTargetCollisionCellManager)
