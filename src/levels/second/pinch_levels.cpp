@@ -25,4 +25,11 @@ class Level701CellManager : public ScaleTransitionsCellManager {
 };
 REGISTER(Level701CellManager)
 
+/// A small spread of the shield plays what it grows.
+class Level710CellManager : public ScaleTransitionsCellManager {
+  COMPONENT(Level710CellManager, ScaleTransitionsCellManager)
+  PinchMark Mark() const override { return {.scale = 1.1f}; }
+};
+REGISTER(Level710CellManager)
+
 }  // namespace mindloft
