@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/content/template.h"
 #include "support/game_test.h"
 
 namespace mindloft {
@@ -71,6 +72,23 @@ TEST_F(PositionWatchPartsTest, AnEggIndexBeyondTheEggsAndADroneWithNoWayToGoDoNo
       Level745CellManager: {drone: Drone, finalPos: [0, 200], finalSize: [600, 600], minY: -400}})");
   Play("drag Drone 540,1200");
   EXPECT_EQ(level->Find("Drone")->Size(), Vec2(150));
+}
+
+TEST_F(PositionWatchPartsTest, TheBuildRefusesLimitsAndListsThatCannotWork) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Level631CellManager: {leftLimit: 10, rightLimit: 0}", "Level631CellManager.leftLimit: the limits"},
+      {"Level760CellManager: {downLimit: 0, upLimit: -10}", "Level760CellManager.leftLimit: the limits"},
+      {"Level736CellManager: {minX: 5, maxX: 5, minY: 0, maxY: 9}", "Level736CellManager.maxX: the window"},
+      {"Level664CellManager: {eggTransforms: [.], dropEggTransitions: [.]}\ntransitions: [{hop: .}]",
+       "Level664CellManager.dropAndCrackEggTransitions: needs one"},
+      {"OneWaySwipe: {direction: up}", "OneWaySwipe.direction: must be N, E, S or W"},
+  };
+  for (const auto& [line, message] : cases) {
+    const std::string yaml = std::string("name: Root\n") + line;
+    EXPECT_THAT([&] { Check(Template::From(Data::Parse(yaml, "case.yaml"))); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)))
+        << line;
+  }
 }
 
 }  // namespace

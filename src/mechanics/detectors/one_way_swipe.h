@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/field_check.h"
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "mechanics/detectors/swipe_listener.h"
@@ -16,6 +17,10 @@ class OneWaySwipe : public Component {
   std::string direction = "E";
   Event<> onSwipe;
 
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(direction.size() == 1 && std::string_view("NESW").find(direction[0]) != std::string_view::npos,
+                  "direction", "must be N, E, S or W");
+  }
   void OnStart() override { m_patience.Begin(); }
   void OnEnable() override;
   void OnDisable() override { Input::FingerSwiped().Remove(this); }
