@@ -66,6 +66,30 @@ TEST_F(DropRulesTest, TheHandleMovesOnlyWhileTheDialPointsAtTheCookie) {
   EXPECT_TRUE(WaitUntilSolved());
 }
 
+TEST_F(DropRulesTest, TheEndingFollowsTheBedOfTheBigCat) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"drag Kitty 2 \n drag Tabby Bed \n drag 3 1", "fits"},
+      {"drag 3 2 \n drag Kitty 1 \n drag Tabby Bed", "basket"},
+      {"drag Kitty 1 \n drag 3 Bed \n drag Tabby 2", "big bed"},
+  };
+  for (const auto& [drops, ending] : cases) {
+    OpenQuestion(781);
+    Play(drops);
+    Play("wait 0.5");
+    EXPECT_THAT(TextOf("Talk/Words"), testing::HasSubstr(ending)) << drops;
+    EXPECT_TRUE(WaitUntilSolved()) << drops;
+  }
+}
+
+TEST_F(DropRulesTest, TheSillTakesThePotOnlyOnceTwoFingersRaiseTheBlind) {
+  OpenQuestion(559);
+  Play("drag Pot Sill \n swipe Blind up \n wait 1 \n drag Pot Sill \n wait 1");
+  EXPECT_FALSE(Find("Beam"));
+  EXPECT_FALSE(IsSolved());
+  Play("swipe Blind/TabLeft Blind/TabRight up \n wait 1 \n drag Pot Sill");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 TEST_F(DropRulesTest, TheFrogMustMeetTheTurtlesInOrderInOneDrag) {
   OpenQuestion(807);
   Play("drag Frog Stage+250,-250 Stage-250,-60 \n drag Frog Stage+250,130 \n wait 3");

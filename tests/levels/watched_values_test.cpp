@@ -19,6 +19,30 @@ TEST_F(WatchedValuesTest, PullsAddUpFromWhereTheHandleFirstStood) {
   EXPECT_TRUE(WaitUntilSolved());
 }
 
+TEST_F(WatchedValuesTest, APinchThatFallsShortWinsNothing) {
+  const std::pair<int, const char*> tries[] = {
+      {341, "pinch Shield 0.55"},
+      {362, "pinch Shield 1.7"},
+      {55, "pinch Shield 1.8"},
+      {89, "pinch Star 1.5"},
+  };
+  for (const auto& [question, steps] : tries) {
+    OpenQuestion(question);
+    Play(steps);
+    EXPECT_FALSE(WaitUntilSolved()) << question;
+  }
+}
+
+TEST_F(WatchedValuesTest, AColumnWinsOnlyOnceTheRoofIsWholeAndRightAboveTheWalls) {
+  OpenQuestion(66);
+  Play("drag RoofRight Walls+0,230\ndrag RoofRight Walls+120,230\ndrag RoofLeft RoofRight");
+  EXPECT_FALSE(WaitUntilSolved());
+  Play("drag RoofRight Walls+0,-200");
+  EXPECT_FALSE(WaitUntilSolved());
+  Play("drag RoofRight Walls+90,230");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 TEST_F(WatchedValuesTest, TheBellStartsTheKnocksAgainButNotOnceTheyAreComplete) {
   OpenQuestion(43);
   int failures = 0;
@@ -36,6 +60,7 @@ TEST_F(WatchedValueChecks, ValuesWithWhichNoGestureCanWinAreRefused) {
       {"Level356CellManager: {maxPosition: 0}", "Level356CellManager.maxPosition"},
       {"Level320CellManager: {minAngle: -40, maxAngle: 5}", "Level320CellManager.maxAngle"},
       {"Level338CellManager: {minAmount: 0.1}", "Level338CellManager.minAmount"},
+      {"Level66CellManager: {shapes: [Root]}", "Level66CellManager.shapes"},
       {"Level338CellManager: {draggableObjectList: [Root]}", "Level338CellManager.blurImageList"},
   };
   for (const auto& [line, field] : cases) {

@@ -18,17 +18,8 @@ void PlayFirstEntry(Ref<Node> node) {
 }  // namespace
 
 /// The answer stands only when all four clues have been found.
-class Level379CellManager : public ClueCaseCellManager {
-  COMPONENT(Level379CellManager, ClueCaseCellManager)
-  HANDLERS(Clue1Found, Clue2Found, Clue3Found, Clue4Found)
-
-  bool clue1Found = false, clue2Found = false, clue3Found = false, clue4Found = false;
-
-  void Clue1Found() { clue1Found = true; }
-  void Clue2Found() { clue2Found = true; }
-  void Clue3Found() { clue3Found = true; }
-  void Clue4Found() { clue4Found = true; }
-  bool AllCluesFound() const override { return clue1Found && clue2Found && clue3Found && clue4Found; }
+class Level379CellManager : public FourClueCaseCellManager {
+  COMPONENT(Level379CellManager, FourClueCaseCellManager)
 };
 REGISTER(Level379CellManager)
 

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "mechanics/detectors/pose_watch.h"
+#include "mechanics/kinds/input_kinds.h"
 #include "mechanics/moves.h"
 
 namespace mindloft {
@@ -159,5 +160,52 @@ class Level63CellManager : public BaseCellManager {
   bool TimeIsUp() { return (timer -= Time::Delta()) < 0; }
 };
 REGISTER(Level63CellManager)
+
+/// Once the phone has been upside down, the confirming input plays the pay-off and wins.
+class Level95CellManager : public BaseCellManager {
+  COMPONENT(Level95CellManager, BaseCellManager)
+  FIELDS(effectedObjects, finalTranstionStartTime)
+  HANDLERS(BeginTransitions)
+
+  Ref<Node> effectedObjects;
+  float finalTranstionStartTime = 3;
+  bool isChangeOriantation = false, upsideDownBool = false;
+
+  /// The platform's own reading of the pose; once seen upside down, it stays seen.
+  void OnUpdate() override {
+    if (!isChangeOriantation && Input::Orientation() == DeviceOrientation::PortraitUpsideDown) {
+      upsideDownBool = true;
+    }
+  }
+
+  void NextStep() override {
+    if (!upsideDownBool) return;
+    BeginTransitions();
+    SucceedAfter(*this, finalTranstionStartTime);
+  }
+
+  void BeginTransitions() {
+    Play(effectedObjects);
+    isChangeOriantation = true;
+  }
+};
+REGISTER(Level95CellManager)
+
+/// The shake kind, with its hint of a shaking phone shown a second after the start.
+class Level397CellManager : public ShakeInputCellManager {
+  COMPONENT(Level397CellManager, ShakeInputCellManager)
+  FIELDS(_shakeAnim)
+  HANDLERS(ActivateShakeAnimation)
+
+  Ref<Node> _shakeAnim;
+
+  void OnStart() override {
+    ShakeInputCellManager::OnStart();
+    After(1, [this] { ActivateShakeAnimation(); });
+  }
+
+  void ActivateShakeAnimation() { _shakeAnim->SetActive(true); }
+};
+REGISTER(Level397CellManager)
 
 }  // namespace mindloft

@@ -1,11 +1,15 @@
 // Levels in which pieces are dragged onto their places and stay there.
 
 #include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/drag.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "mechanics/detectors/collision_listeners.h"
 #include "mechanics/drop_finales.h"
+#include "mechanics/kinds/input_kinds.h"
 #include "mechanics/gift_icons.h"
 #include "mechanics/music_loan.h"
 
@@ -58,6 +62,57 @@ class Level293CellManager : public DropFinaleCellManager {
   }
 };
 REGISTER(Level293CellManager)
+
+/// The car drives on until it is stopped; stopped before every part is on, it sets off again.
+class Level28CellManager : public BaseCellManager {
+  COMPONENT(Level28CellManager, BaseCellManager)
+  FIELDS(CarAnim, MenAnim, carRepair, carStop, afterCarRepair, stopButton)
+  HANDLERS(StopCar)
+
+  Ref<Animator> CarAnim, MenAnim;
+  Ref<AudioSource> carRepair, carStop;
+  Ref<Node> afterCarRepair;
+  Ref<Button> stopButton;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!HasStepsLeft(*this)) return;
+    if (objects.size() == 2) {
+      LogContact(objects);
+      LockPiece(*objects[0]);
+      Play(objects[0]);
+    }
+    CountStep(*this);
+  }
+
+  void StopCar() {
+    stopButton->SetInteractable(false);
+    CarAnim->SetTrigger("stop");
+    afterCarRepair->SetActive(false);
+    Play(carStop);
+    if (HasStepsLeft(*this)) {
+      Run(C_Restart());
+      return;
+    }
+    MenAnim->SetTrigger("move");
+    Run(C_Repaired());
+  }
+
+  Routine C_Restart() {
+    co_await Seconds(1);
+    afterCarRepair->SetActive(true);
+    co_await Seconds(2.3f);
+    CarAnim->SetTrigger("move");
+    stopButton->SetInteractable(true);
+  }
+
+  Routine C_Repaired() {
+    co_await Seconds(1);
+    Play(carRepair);
+    co_await Seconds(3);
+    ReportSuccess();
+  }
+};
+REGISTER(Level28CellManager)
 
 /// Every piece stays where it reaches its place, and the place plays its first child's transitions.
 class Level283CellManager : public BaseCellManager {
@@ -182,5 +237,56 @@ class Level343CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level343CellManager)
+
+/// Drops onto the caterpillar, with a change of its own at the twelfth.
+class Level306CellManager : public DragTargetCollisionCellManager {
+  COMPONENT(Level306CellManager, DragTargetCollisionCellManager)
+  FIELDS(headTransition, headDone)
+
+  Ref<TransitionSet> headTransition;
+  bool headDone = false;
+
+  void OnUpdate() override {
+    if (FirstTime(headDone, stepSize == 12)) Play(headTransition);
+  }
+};
+REGISTER(Level306CellManager)
+
+/// Three drops with the shovel, then the watering can takes over for the rest.
+class Level345CellManager : public DragTargetCollisionCellManager {
+  COMPONENT(Level345CellManager, DragTargetCollisionCellManager)
+  FIELDS(waterCan, shovelTransition, shovel, fideFirst, fideSecond, fideThird, thirdStep)
+  HANDLERS(Success)
+
+  Ref<CollisionEnterListener> waterCan;
+  Ref<TransitionSet> shovelTransition;
+  Ref<Node> shovel, fideFirst, fideSecond, fideThird;
+  bool thirdStep = false;
+
+  void OnUpdate() override {
+    if (!FirstTime(thirdStep, stepSize == 3)) return;
+    Play(shovelTransition);
+    shovel->SetActive(false);
+    waterCan->SetEnabled(true);
+    for (const Ref<Node>& sapling : {fideFirst, fideSecond, fideThird}) sapling->SetActive(true);
+  }
+
+  void Success() { ReportSuccess(); }
+};
+REGISTER(Level345CellManager)
+
+/// Drops with a change of their own at the fourth.
+class Level354CellManager : public DragTargetCollisionCellManager {
+  COMPONENT(Level354CellManager, DragTargetCollisionCellManager)
+  FIELDS(transition, solved)
+
+  Ref<TransitionSet> transition;
+  bool solved = false;
+
+  void OnUpdate() override {
+    if (FirstTime(solved, stepSize == 4)) Play(transition);
+  }
+};
+REGISTER(Level354CellManager)
 
 }  // namespace mindloft

@@ -8,6 +8,7 @@
 #include "mechanics/detectors/pose_watch.h"
 #include "mechanics/drag_drive.h"
 #include "mechanics/moves.h"
+#include "mechanics/pinch_watch.h"
 
 namespace mindloft {
 
@@ -163,5 +164,19 @@ class Level338CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level338CellManager)
+
+/// The iceberg follows a pinch until it is less than half its size.
+class Level341CellManager : public BaseCellManager {
+  COMPONENT(Level341CellManager, BaseCellManager)
+  FIELDS(shield, iceberg, finalTransitions)
+
+  Ref<Node> shield, iceberg;
+  /// Ends by calling `NextStep`.
+  Ref<TransitionSet> finalTransitions;
+  bool solvedBool = false;
+
+  void OnUpdate() override { WatchPinch(solvedBool, *shield, {iceberg}, {.scale = 0.5f}, finalTransitions); }
+};
+REGISTER(Level341CellManager)
 
 }  // namespace mindloft

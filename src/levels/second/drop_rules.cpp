@@ -4,12 +4,26 @@
 #include <cmath>
 #include <string>
 
+#include "app/util/utility_extensions.h"
 #include "engine/input/drag.h"
 #include "engine/input/gestures.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/ui/image.h"
 #include "mechanics/drops.h"
 
 namespace mindloft {
+
+/// A drop plays the first child of what the piece met; a swipe of several fingers is the scene's to bind.
+class Level559CellManager : public BaseCellManager {
+  COMPONENT(Level559CellManager, BaseCellManager)
+  HANDLERS(MultiSwipeLog)
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) PlayChild(objects[1]);
+  }
+  void MultiSwipeLog() { UtilityExtensions::Print(this, "Multi swipe success"); }
+};
+REGISTER(Level559CellManager)
 
 /// Until `Solved`, a drop is refused: the piece is held for a second and plays its first child. Afterwards
 /// it stays and plays its second child.
@@ -79,6 +93,32 @@ class Level779CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level779CellManager)
+
+/// Three drops, each into a place of its own; the ending is the one for the place where the piece named 3
+/// landed: the place named 1, the place named 2, or any other.
+class Level781CellManager : public BaseCellManager {
+  COMPONENT(Level781CellManager, BaseCellManager)
+  FIELDS(finalCatTransitions)
+
+  std::vector<Ref<TransitionSet>> finalCatTransitions;
+  int step = 0;
+  int index = 0;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    Node &piece = *objects[0], &place = *objects[1];
+    PlayFirstInChildren(place);
+    ++step;
+    if (piece.Name() == "3") index = place.Name() == "1" ? 0 : place.Name() == "2" ? 1 : 2;
+    if (step == 3 && index < static_cast<int>(finalCatTransitions.size())) Play(finalCatTransitions[index]);
+    place.Remove<Rigidbody2D>();
+    place.Remove<BoxCollider2D>();
+    piece.Remove<Drag>();
+    piece.Remove<BoxCollider2D>();
+    if (const Ref<Image> image = piece.Get<Image>()) image->SetRaycastTarget(false);
+  }
+};
+REGISTER(Level781CellManager)
 
 /// A drop counts only once the paper has been pulled down below `minY`; until then the piece stays free.
 class Level801CellManager : public BaseCellManager {
