@@ -7,6 +7,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/ui/canvas.h"
 #include "mechanics/drop_finales.h"
+#include "mechanics/identity.h"
 #include "mechanics/lasting_lock.h"
 
 namespace mindloft {
@@ -187,5 +188,54 @@ class Level59CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level59CellManager)
+
+PIECE_IDENTITY(Level36PlayerScript, playerId)
+
+/// Two characters, of the kinds 0 and 1, must both get past a line. Each reacts to being met by one of them
+/// with a child of its own: its first for the kind 0, its second for the kind 1.
+class Level36CellManager : public BaseCellManager {
+  COMPONENT(Level36CellManager, BaseCellManager)
+  FIELDS(effectedObjects, effectedObjects2, TransitionMad, TransitionHappy, TransitionWin, collisionBool, xPosForWin)
+  HANDLERS(MakeFalseCollisionBool, MoveObjectToFirstPos)
+
+  /// The two characters.
+  Ref<Node> effectedObjects, effectedObjects2;
+  Ref<Node> TransitionMad, TransitionHappy, TransitionWin;
+  /// Whether a character has met the other since the template last cleared it.
+  bool collisionBool = false;
+  /// The local x that both must pass.
+  int xPosForWin = 0;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (objects.size() != 2) return;
+    const std::optional<int> mover = IdentityOf(*objects[0]), met = IdentityOf(*objects[1]);
+    if (!mover || !met) return;
+    collisionBool = true;
+    if (*mover < 0 || *mover > 1 || *met < 0 || *met > 1 || objects[1]->ChildCount() <= *mover) return;
+    Play(TransitionsOf(objects[1]->Child(*mover)));
+  }
+
+  void MakeFalseCollisionBool() { collisionBool = false; }
+
+  /// After a drag of a character: the second one's mood, the way back for one that met nobody, and the win.
+  void MoveObjectToFirstPos(Ref<Node> obj) {
+    Play(TransitionsOf(effectedObjects2->LocalPosition().x < xPosForWin ? TransitionMad : TransitionHappy));
+    if (!collisionBool) PlayFirstChild(obj);
+    Run(C_CheckWin());
+  }
+
+  bool Across(const Node& character) const { return character.LocalPosition().x > xPosForWin; }
+
+  Routine C_CheckWin() {
+    // A character that was just sent back gets there first.
+    co_await NextFrame();
+    if (!Across(*effectedObjects) || !Across(*effectedObjects2)) co_return;
+    co_await Seconds(0.4f);
+    Play(TransitionsOf(TransitionWin));
+    co_await Seconds(0.8f);
+    ReportSuccess();
+  }
+};
+REGISTER(Level36CellManager)
 
 }  // namespace mindloft
