@@ -20,5 +20,19 @@ TEST_F(RuleDragsTest, EachGasApplianceCountsOnceAndAFailurePutsEverythingOut) {
   EXPECT_TRUE(IsSolved());
 }
 
+TEST_F(RuleDragsTest, AWrongMouthGoesHomeAndLeavesTheSlotOpenForTheNext) {
+  OpenQuestion(285);
+  int failures = 0;
+  CountFailures(failures);
+  const Vec3 home = Find("Pieces/1")->Position();
+  Play("drag Pieces/1 Clown/Head/Slot \n wait 0.6");
+  EXPECT_EQ(failures, 1);
+  EXPECT_LT(glm::distance(Find("Pieces/1")->Position(), home), 1);
+  Play("drag Pieces/3 Clown/Head/Slot \n wait 0.6");
+  EXPECT_EQ(failures, 2) << "the slot takes a second wrong piece";
+  Play("drag Pieces/2 Clown/Head/Slot \n wait 3");
+  EXPECT_TRUE(IsSolved());
+}
+
 }  // namespace
 }  // namespace mindloft
