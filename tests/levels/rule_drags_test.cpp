@@ -1,4 +1,7 @@
+#include "engine/content/data.h"
+#include "engine/content/template.h"
 #include "play/play_test.h"
+#include "support/engine_test.h"
 
 namespace mindloft {
 namespace {
@@ -32,6 +35,24 @@ TEST_F(RuleDragsTest, AWrongMouthGoesHomeAndLeavesTheSlotOpenForTheNext) {
   EXPECT_EQ(failures, 2) << "the slot takes a second wrong piece";
   Play("drag Pieces/2 Clown/Head/Slot \n wait 3");
   EXPECT_TRUE(IsSolved());
+}
+
+using LevelChecks = EngineTest;
+
+TEST_F(LevelChecks, ValuesWithWhichTheRuleCannotWorkAreRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Level330CellManager: {questionStepSize: 2}", "Level330CellManager.questionStepSize"},
+      {"Level342CellManager: {trashItems: [{name: Peel}], recycleItems: [{name: Peel}]}",
+       "Level342CellManager.recycleItems"},
+      {"Level342CellManager: {trashItems: [{name: Peel}, {name: Peel}]}", "Level342CellManager.trashItems"},
+      {"Level322CellManager: {finalAnswer: \"12345\"}", "Level322CellManager.finalAnswer"},
+      {"Level54CellManager: {questionStepSize: 2, questions: [Root]}", "Level54CellManager.questions"},
+  };
+  for (const auto& [line, field] : cases) {
+    EXPECT_THAT([&] { Check(Template::From(Data::Parse(std::string("name: Root\n") + line, "case.yaml"))); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(field)))
+        << line;
+  }
 }
 
 }  // namespace

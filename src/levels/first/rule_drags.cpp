@@ -2,8 +2,13 @@
 // the one right piece, a side chosen and pieces merged into one.
 
 #include <charconv>
+#include <set>
 
+#include "app/util/utility_extensions.h"
+#include "engine/content/field_check.h"
 #include "engine/input/drag.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/image.h"
 #include "engine/physics/physics_2d.h"
 #include "mechanics/each_once.h"
 #include "mechanics/moves.h"
@@ -140,5 +145,124 @@ class Level285CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level285CellManager)
+
+/// Either side is an answer: a drop on "Left" plays the left transitions, any other the right ones, and
+/// every drop starts the finale, whose end is expected to count the one step.
+class Level330CellManager : public BaseCellManager {
+  COMPONENT(Level330CellManager, BaseCellManager)
+  FIELDS(leftTransitions, rightTransitions, enableDisableTransitions, finalTransitions)
+
+  Ref<TransitionSet> leftTransitions, rightTransitions, enableDisableTransitions, finalTransitions;
+
+  void CheckFields(const FieldCheck& check) const override {
+    // The level counts no step of its own, so only the finale's one can end it.
+    check.Require(questionStepSize == 1, "questionStepSize", "must be 1: the drops themselves count nothing");
+  }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!HasStepsLeft(*this) || objects.size() != 2) return;
+    Log::Info(std::to_string(stepSize) + " Player: " + objects[0]->Name() + " Target: " + objects[1]->Name());
+    if (stepSize == 0) Play(enableDisableTransitions);
+    Play(objects[1]->Name() == "Left" ? leftTransitions : rightTransitions);
+    if (stepSize + 1 == questionStepSize) Play(finalTransitions);
+  }
+};
+REGISTER(Level330CellManager)
+
+/// Pieces merge into one copy: the first merge shows the copy with the images of its two pieces, the second
+/// completes it, and the finale counts the last step.
+class Level331CellManager : public BaseCellManager {
+  COMPONENT(Level331CellManager, BaseCellManager)
+  FIELDS(finalTransitions, finalObjectCopy, finalObjectCopyImages, sfx)
+
+  Ref<TransitionSet> finalTransitions;
+  /// Hidden until the first merge.
+  Ref<Node> finalObjectCopy;
+  /// One for each piece, by the number that is the piece's name.
+  std::vector<Ref<Image>> finalObjectCopyImages;
+  Ref<AudioSource> sfx;
+
+  /// The copy's image of that piece, if the piece's name is the number of one.
+  Ref<Image> ImageOf(const Node& piece) const {
+    const std::optional<int> index = NumberOf(piece);
+    if (!index || *index < 0 || *index >= std::ssize(finalObjectCopyImages)) return nullptr;
+    return finalObjectCopyImages[*index];
+  }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!HasStepsLeft(*this) || objects.size() != 2) return;
+    Node &dragged = *objects[0], &touched = *objects[1];
+    if (stepSize == 0) {
+      const Ref<Image> touchedImage = ImageOf(touched), draggedImage = ImageOf(dragged);
+      if (!touchedImage || !draggedImage) return;
+      finalObjectCopy->SetActive(true);
+      finalObjectCopy->SetPosition(touched.Position());
+      touchedImage->SetEnabled(true);
+      draggedImage->SetEnabled(true);
+      touched.Destroy();
+      dragged.Destroy();
+    } else if (stepSize == 1) {
+      if (!ImageOf(&dragged == finalObjectCopy.Get() ? touched : dragged)) return;
+      for (const Ref<Image>& image : finalObjectCopyImages) image->SetEnabled(true);
+      (&dragged == finalObjectCopy.Get() ? touched : dragged).Destroy();
+    }
+    Play(sfx);
+    ++stepSize;
+    if (stepSize + 1 == questionStepSize) Run(C_Final());
+  }
+
+  Routine C_Final() {
+    co_await Seconds(0.25f);
+    Play(finalTransitions);
+    co_await Seconds(0.75f);
+    NextStep();
+  }
+};
+REGISTER(Level331CellManager)
+
+/// One piece that a bin accepts.
+struct DragItem {
+  RECORD(DragItem)
+  FIELDS(name, transition)
+
+  /// The piece's node name.
+  std::string name;
+  /// Plays when the piece is accepted.
+  Ref<TransitionSet> transition;
+  bool done = false;
+};
+
+/// Waste goes into its bin: each accepted piece counts once, 0.75 s after it lands. A piece in the wrong bin
+/// changes nothing.
+class Level342CellManager : public BaseCellManager {
+  COMPONENT(Level342CellManager, BaseCellManager)
+  FIELDS(trashItems, recycleItems)
+
+  std::vector<DragItem> trashItems, recycleItems;
+
+  void CheckFields(const FieldCheck& check) const override {
+    std::set<std::string> names;
+    for (const auto& [list, field] : {std::pair{&trashItems, "trashItems"}, {&recycleItems, "recycleItems"}}) {
+      for (const DragItem& item : *list) {
+        check.Require(names.insert(item.name).second, field, "names a piece twice, which one drop would count twice");
+      }
+    }
+  }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    UtilityExtensions::Print(this, "step size: " + std::to_string(stepSize) + "/" + std::to_string(questionStepSize));
+    if (!HasStepsLeft(*this) || objects.size() != 2) return;
+    const std::string& bin = objects[1]->Name();
+    std::vector<DragItem>* items = bin == "Trash" ? &trashItems : bin == "Recycling" ? &recycleItems : nullptr;
+    if (!items) return;
+    for (DragItem& item : *items) {
+      if (item.name != objects[0]->Name() || item.done) continue;
+      item.done = true;
+      Play(item.transition);
+      After(0.75f, [this] { NextStep(); });
+    }
+  }
+};
+REGISTER(Level342CellManager)
 
 }  // namespace mindloft
