@@ -37,6 +37,16 @@ TEST_F(RuleDragsTest, AWrongMouthGoesHomeAndLeavesTheSlotOpenForTheNext) {
   EXPECT_TRUE(IsSolved());
 }
 
+TEST_F(RuleDragsTest, OnlyNumberedPiecesMergeAndTheLastOneEndsTheLevel) {
+  OpenQuestion(331);
+  Find("1")->SetName("Crumb");
+  Play("drag 0 Crumb \n wait 0.3");
+  EXPECT_FALSE(Find("Pizza")) << "a piece without an image of its own merges with nothing";
+  Find("Crumb")->SetName("1");
+  Play("drag 0 2 \n wait 0.3 \n drag 1 Pizza \n wait 1.2");
+  EXPECT_TRUE(IsSolved());
+}
+
 using LevelChecks = EngineTest;
 
 TEST_F(LevelChecks, ValuesWithWhichTheRuleCannotWorkAreRefused) {
