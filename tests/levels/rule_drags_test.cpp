@@ -1,4 +1,7 @@
+#include "engine/content/data.h"
+#include "engine/content/template.h"
 #include "play/play_test.h"
+#include "support/engine_test.h"
 
 namespace mindloft {
 namespace {
@@ -18,6 +21,48 @@ TEST_F(RuleDragsTest, EachGasApplianceCountsOnceAndAFailurePutsEverythingOut) {
   EXPECT_FALSE(Find("GasStove/Flame"));
   Play("drag Candle Stage+200,-300 \n" + lightCandle + "drag Candle GasStove \n drag Candle GasLamp \n wait 2");
   EXPECT_TRUE(IsSolved());
+}
+
+TEST_F(RuleDragsTest, AWrongMouthGoesHomeAndLeavesTheSlotOpenForTheNext) {
+  OpenQuestion(285);
+  int failures = 0;
+  CountFailures(failures);
+  const Vec3 home = Find("Pieces/1")->Position();
+  Play("drag Pieces/1 Clown/Head/Slot \n wait 0.6");
+  EXPECT_EQ(failures, 1);
+  EXPECT_LT(glm::distance(Find("Pieces/1")->Position(), home), 1);
+  Play("drag Pieces/3 Clown/Head/Slot \n wait 0.6");
+  EXPECT_EQ(failures, 2) << "the slot takes a second wrong piece";
+  Play("drag Pieces/2 Clown/Head/Slot \n wait 3");
+  EXPECT_TRUE(IsSolved());
+}
+
+TEST_F(RuleDragsTest, OnlyNumberedPiecesMergeAndTheLastOneEndsTheLevel) {
+  OpenQuestion(331);
+  Find("1")->SetName("Crumb");
+  Play("drag 0 Crumb \n wait 0.3");
+  EXPECT_FALSE(Find("Pizza")) << "a piece without an image of its own merges with nothing";
+  Find("Crumb")->SetName("1");
+  Play("drag 0 2 \n wait 0.3 \n drag 1 Pizza \n wait 1.2");
+  EXPECT_TRUE(IsSolved());
+}
+
+using LevelChecks = EngineTest;
+
+TEST_F(LevelChecks, ValuesWithWhichTheRuleCannotWorkAreRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Level330CellManager: {questionStepSize: 2}", "Level330CellManager.questionStepSize"},
+      {"Level342CellManager: {trashItems: [{name: Peel}], recycleItems: [{name: Peel}]}",
+       "Level342CellManager.recycleItems"},
+      {"Level342CellManager: {trashItems: [{name: Peel}, {name: Peel}]}", "Level342CellManager.trashItems"},
+      {"Level322CellManager: {finalAnswer: \"12345\"}", "Level322CellManager.finalAnswer"},
+      {"Level54CellManager: {questionStepSize: 2, questions: [Root]}", "Level54CellManager.questions"},
+  };
+  for (const auto& [line, field] : cases) {
+    EXPECT_THAT([&] { Check(Template::From(Data::Parse(std::string("name: Root\n") + line, "case.yaml"))); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(field)))
+        << line;
+  }
 }
 
 }  // namespace
