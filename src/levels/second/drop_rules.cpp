@@ -75,8 +75,8 @@ class Level562CellManager : public BaseCellManager {
 };
 REGISTER(Level562CellManager)
 
-/// The second handle, held and pulled below -425, plays the pull; let go early, both handles snap back and the
-/// reset plays, unless `Sucss` has come. A drop stays and plays its first child.
+/// The second handle, held and pulled below -425, plays the pull; let go early, both handles snap back and
+/// the reset plays, unless `Sucss` has come. A drop stays and plays its first child.
 class Level572CellManager : public BaseCellManager {
   COMPONENT(Level572CellManager, BaseCellManager)
   FIELDS(swipe1, swipe2, transition, resetTransition)
