@@ -75,6 +75,59 @@ class Level562CellManager : public BaseCellManager {
 };
 REGISTER(Level562CellManager)
 
+/// The second handle, held and pulled below -425, plays the pull; let go early, both handles snap back and
+/// the reset plays, unless `Sucss` has come. A drop stays and plays its first child.
+class Level572CellManager : public BaseCellManager {
+  COMPONENT(Level572CellManager, BaseCellManager)
+  FIELDS(swipe1, swipe2, transition, resetTransition)
+  HANDLERS(Clicked1, ResetClicked1, Clicked2, ResetClicked2, Sucss)
+
+  static constexpr float PulledBelow = -425;
+  static constexpr Vec2 Handle1Home{-114, 132}, Handle2Home{-114, -423};
+
+  Ref<Node> swipe1, swipe2, transition, resetTransition;
+  bool clicked2 = false, success = false, animationPlaying = false, doubleClicked = false;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) LockOnFirstChild(*objects[0]);
+  }
+  void Clicked1() {}
+  void ResetClicked1() {}
+  void Clicked2() { clicked2 = true; }
+  void ResetClicked2() { clicked2 = false; }
+  void Sucss() { success = true; }
+
+  /// Once the count is full, a failure is no longer reported.
+  void Failure() override {
+    if (stepSize != questionStepSize) BaseCellManager::Failure();
+  }
+
+  void OnFixedUpdate() override {
+    if (clicked2) {
+      doubleClicked = true;
+      if (swipe2->LocalPosition().y < PulledBelow && !animationPlaying) Run(C_Play(transition));
+    } else if (doubleClicked) {
+      doubleClicked = false;
+      if (success) return;
+      animationPlaying = false;
+      Reset();
+    }
+  }
+
+  Routine C_Play(Ref<Node> scene) {
+    animationPlaying = true;
+    Play(scene);
+    co_await Seconds(1);
+    animationPlaying = false;
+  }
+  void Reset() {
+    if (!animationPlaying) Run(C_Play(resetTransition));
+    swipe1->SetLocalPosition(Vec3(Handle1Home, 0));
+    swipe2->SetLocalPosition(Vec3(Handle2Home, 0));
+  }
+};
+REGISTER(Level572CellManager)
+
 /// While the bucket is empty it takes from targets whose names begin with "Co", and while it is full it gives
 /// to those that begin with "Fa"; each such drop plays what is under the target.
 class Level779CellManager : public BaseCellManager {
