@@ -1,0 +1,36 @@
+#include "support/game_test.h"
+
+namespace mindloft {
+namespace {
+
+class ProofCasesTest : public GameTest {
+ protected:
+  void Open(int question) {
+    OpenQuestion(question);
+    failures = 0;
+    CountFailures(failures);
+  }
+
+  int failures = 0;
+};
+
+TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
+  const struct {
+    int question;
+    const char* steps;
+    int failures;
+    bool solved;
+  } cases[] = {
+      // Before the proof no answer fails, the right one included.
+      {640, "tap ClownTag \n tap SealTag \n tap Flower \n tap ElephantTag", 0, false},
+      {640, "tap Flower \n tap Bucket \n wait 0.5 \n tap SealTag", 1, false}};
+  for (const auto& run : cases) {
+    Open(run.question);
+    Play(std::string(run.steps) + "\n wait 1.5");
+    EXPECT_EQ(failures, run.failures) << run.question << ": " << run.steps;
+    EXPECT_EQ(IsSolved(), run.solved) << run.question << ": " << run.steps;
+  }
+}
+
+}  // namespace
+}  // namespace mindloft
