@@ -22,4 +22,21 @@ class Level640CellManager : public ClueAnswerCellManager {
 };
 REGISTER(Level640CellManager)
 
+/// The proof shows once the shield has been pinched open past a fifth more than its size.
+class Level693CellManager : public ClueAnswerCellManager {
+  COMPONENT(Level693CellManager, ClueAnswerCellManager)
+  FIELDS(shield, moonTransition)
+
+  static constexpr float OpenBeyond = 1.2f;
+
+  Ref<Node> shield, moonTransition;
+  bool solvedBool = false;
+
+  void OnUpdate() override {
+    if (FirstTime(solvedBool, shield->LocalScale().x > OpenBeyond)) Play(moonTransition);
+  }
+  bool IsProven() const override { return solvedBool; }
+};
+REGISTER(Level693CellManager)
+
 }  // namespace mindloft
