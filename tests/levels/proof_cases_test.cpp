@@ -25,7 +25,8 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       {640, "tap ClownTag \n tap SealTag \n tap Flower \n tap ElephantTag", 0, false},
       {640, "tap Flower \n tap Bucket \n wait 0.5 \n tap SealTag", 1, false},
       {693, "pinch MoonShield 1.1 \n tap MouseTag \n tap AlienTag", 0, false},
-      {693, "pinch MoonShield 1.5 \n wait 1 \n tap AlienTag", 1, false}};
+      {693, "pinch MoonShield 1.5 \n wait 1 \n tap AlienTag", 1, false},
+      {705, "drag Dog Bear \n wait 1 \n tap RabbitTag \n tap FoxTag", 0, false}};
   for (const auto& run : cases) {
     Open(run.question);
     Play(std::string(run.steps) + "\n wait 1.5");

@@ -39,4 +39,23 @@ class Level693CellManager : public ClueAnswerCellManager {
 };
 REGISTER(Level693CellManager)
 
+/// A piece dropped where it belongs stays there and plays the onion's transitions; the scene reports the clue.
+class Level705CellManager : public ClueAnswerCellManager {
+  COMPONENT(Level705CellManager, ClueAnswerCellManager)
+  FIELDS(onionTransition)
+  HANDLERS(Clue1Found)
+
+  Ref<Node> onionTransition;
+  bool clue1Found = false;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    LockPiece(*objects[0]);
+    Play(onionTransition);
+  }
+  void Clue1Found() { clue1Found = true; }
+  bool IsProven() const override { return clue1Found; }
+};
+REGISTER(Level705CellManager)
+
 }  // namespace mindloft
