@@ -26,7 +26,13 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       {640, "tap Flower \n tap Bucket \n wait 0.5 \n tap SealTag", 1, false},
       {693, "pinch MoonShield 1.1 \n tap MouseTag \n tap AlienTag", 0, false},
       {693, "pinch MoonShield 1.5 \n wait 1 \n tap AlienTag", 1, false},
-      {705, "drag Dog Bear \n wait 1 \n tap RabbitTag \n tap FoxTag", 0, false}};
+      {705, "drag Dog Bear \n wait 1 \n tap RabbitTag \n tap FoxTag", 0, false},
+      // One proof found over and over is still one, and the gate stays shut; failures are not heard there.
+      {729, "repeat 4 tap LoveNote \n tap AdaTag \n tap BenTag", 0, false},
+      // Found again after the gate opened, the proofs keep it open.
+      {729, "tap LoveNote \n tap Cup \n tap Cup \n tap LoveNote \n tap LeoTag \n wait 2 \n tap AdaTag", 1, true},
+      // Once the case is closed, a wrong name is no failure.
+      {729, "tap LoveNote \n tap Cup \n tap AdaTag \n wait 0.5 \n tap BenTag", 0, true}};
   for (const auto& run : cases) {
     Open(run.question);
     Play(std::string(run.steps) + "\n wait 1.5");

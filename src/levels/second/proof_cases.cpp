@@ -58,4 +58,36 @@ class Level705CellManager : public ClueAnswerCellManager {
 };
 REGISTER(Level705CellManager)
 
+/// The scene's step counts only with two proofs found. Each proof is counted once, so that finding one again
+/// can neither open the gate early nor close it.
+class Level729CellManager : public BaseCellManager {
+  COMPONENT(Level729CellManager, BaseCellManager)
+  FIELDS(showYourProof)
+  HANDLERS(IncreaseProofCount)
+
+  static constexpr int ProofsNeeded = 2;
+
+  Ref<TransitionSet> showYourProof;
+  std::set<int> foundProofs;
+  int proofCount = 0;
+  bool isFinished = false;
+
+  void IncreaseProofCount(int proof) {
+    foundProofs.insert(proof);
+    proofCount = int(foundProofs.size());
+  }
+  bool IsProven() const { return proofCount >= ProofsNeeded; }
+
+  void NextStep() override {
+    if (!PassProofGate(IsProven(), showYourProof)) return;
+    BaseCellManager::NextStep();
+    if (stepSize == questionStepSize) isFinished = true;
+  }
+
+  void Failure() override {
+    if (!isFinished && IsProven()) BaseCellManager::Failure();
+  }
+};
+REGISTER(Level729CellManager)
+
 }  // namespace mindloft
