@@ -32,7 +32,12 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       // Found again after the gate opened, the proofs keep it open.
       {729, "tap LoveNote \n tap Cup \n tap Cup \n tap LoveNote \n tap LeoTag \n wait 2 \n tap AdaTag", 1, true},
       // Once the case is closed, a wrong name is no failure.
-      {729, "tap LoveNote \n tap Cup \n tap AdaTag \n wait 0.5 \n tap BenTag", 0, true}};
+      {729, "tap LoveNote \n tap Cup \n tap AdaTag \n wait 0.5 \n tap BenTag", 0, true},
+      // A right code with one digit changed afterwards no longer opens.
+      {555,
+       "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "
+       "key backspace \n type 1 \n tap OpenButton \n wait 2",
+       0, false},
   for (const auto& run : cases) {
     Open(run.question);
     Play(std::string(run.steps) + "\n wait 1.5");

@@ -90,4 +90,28 @@ class Level729CellManager : public BaseCellManager {
 };
 REGISTER(Level729CellManager)
 
+/// A lock of four digits, one in each box, that opens to 0900 once its window is closed.
+class Level555CellManager : public BaseCellManager {
+  COMPONENT(Level555CellManager, BaseCellManager)
+  FIELDS(input1, input2, input3, input4, finalTransition)
+  HANDLERS(CheckAllInputs, CloseWindow)
+
+  static constexpr const char* Code[] = {"0", "9", "0", "0"};
+
+  Ref<Label> input1, input2, input3, input4;
+  Ref<Node> finalTransition;
+  bool solved = false;
+
+  void CheckAllInputs() {
+    const Ref<Label> inputs[] = {input1, input2, input3, input4};
+    solved = true;
+    for (int i = 0; i < std::ssize(inputs); ++i) solved = solved && inputs[i]->Text() == Code[i];
+  }
+
+  void CloseWindow() {
+    if (solved) Play(finalTransition);
+  }
+};
+REGISTER(Level555CellManager)
+
 }  // namespace mindloft
