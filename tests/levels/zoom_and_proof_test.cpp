@@ -48,7 +48,7 @@ TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfter
 TEST_F(ZoomAndProofTest, LevelsWithACreationStepOfTheirOwnStillLayOutTheirTexts) {
   OpenQuestion(22);
   Localization::SetCurrentLanguage("Thai");
-  for (const int question : {416}) {
+  for (const int question : {416, 417}) {
     OpenQuestion(question);
     EXPECT_TRUE(GameManager::Instance().GetPrepareLevelGO()->Get<BaseCellManager>()->IsThaiFontEnabled) << question;
   }

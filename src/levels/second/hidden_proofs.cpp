@@ -89,4 +89,15 @@ class Level416CellManager : public PulledAsideCellManager {
 };
 REGISTER(Level416CellManager)
 
+/// What lay behind is the proof; the closer look only adds to it.
+class Level417CellManager : public PulledAsideCellManager {
+  COMPONENT(Level417CellManager, PulledAsideCellManager)
+
+  std::vector<int> PulledEntries() const override { return {0}; }
+  int TappedEntry() const override { return 1; }
+  bool IsProven() const override { return IsProofVisible[0]; }
+  AnswerOptions Options() const override { return {.right = 1, .count = 2}; }
+};
+REGISTER(Level417CellManager)
+
 }  // namespace mindloft
