@@ -1,5 +1,6 @@
 // Levels of the second series won by a pinch past a mark, or by an answer that waits for its proof.
 
+#include "engine/localization/localization.h"
 #include "support/game_test.h"
 
 namespace mindloft {
@@ -28,6 +29,11 @@ TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfter
   } cases[] = {
       {425, "tap CosmoOption \n wait 2.5 \n tap AdaOption \n wait 2.5 \n tap BoOption", 0, false},
       {425, "tap Jar \n wait 1.5 \n tap BoOption \n wait 2 \n tap CosmoOption", 1, true},
+      // The plant has to go farther than a nudge, and the book has to be looked at too.
+      {416, "drag Plant Plant+200,0 \n tap MouseOption", 0, false},
+      {416, "drag Plant Plant+330,60 \n wait Book \n tap MouseOption", 0, false},
+      {416, "drag Plant Plant+330,60 \n wait Book \n tap Book \n wait 1 \n tap GoatOption \n wait 2 \n tap MouseOption",
+       1, true},
   };
   for (const auto& [question, steps, failures, solved] : cases) {
     OpenQuestion(question);
@@ -37,6 +43,16 @@ TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfter
     EXPECT_EQ(WaitUntilSolved(), solved) << steps;
     EXPECT_EQ(failed, failures) << steps;
   }
+}
+
+TEST_F(ZoomAndProofTest, LevelsWithACreationStepOfTheirOwnStillLayOutTheirTexts) {
+  OpenQuestion(22);
+  Localization::SetCurrentLanguage("Thai");
+  for (const int question : {416, 417}) {
+    OpenQuestion(question);
+    EXPECT_TRUE(GameManager::Instance().GetPrepareLevelGO()->Get<BaseCellManager>()->IsThaiFontEnabled) << question;
+  }
+  Localization::SetCurrentLanguage(Localization::English);
 }
 
 }  // namespace
