@@ -38,6 +38,10 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "
        "key backspace \n type 1 \n tap OpenButton \n wait 2",
        0, false},
+      // An entry made before the note is read stands once it has been read.
+      {800, "tap Key1 \n tap Key6 \n tap Enter \n tap Memo \n tap Enter", 0, true},
+      // A short entry fails and clears the labels, so that the next one starts in the first.
+      {800, "tap Memo \n tap Key1 \n tap Enter \n wait 2 \n tap Key1 \n tap Key6 \n tap Enter", 1, true}};
   for (const auto& run : cases) {
     Open(run.question);
     Play(std::string(run.steps) + "\n wait 1.5");

@@ -114,4 +114,47 @@ class Level555CellManager : public BaseCellManager {
 };
 REGISTER(Level555CellManager)
 
+/// A keypad that writes one digit into each label, and is heard only once the proof is in.
+class Level800CellManager : public BaseCellManager {
+  COMPONENT(Level800CellManager, BaseCellManager)
+  FIELDS(numberTexts, finalAnswer, showYourProof)
+  HANDLERS(Write, Delete, AcceptFinalInputs, Enter, Reset)
+
+  std::vector<Ref<Label>> numberTexts;
+  std::string finalAnswer;
+  Ref<TransitionSet> showYourProof;
+  int counter = 0;
+  bool acceptInput = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(finalAnswer.size() <= numberTexts.size(), "finalAnswer", "is longer than the labels can hold");
+  }
+
+  void Write(std::string number) {
+    if (counter < std::ssize(numberTexts)) numberTexts[counter++]->SetText(std::move(number));
+  }
+  void Delete() {
+    if (counter > 0) numberTexts[--counter]->SetText({});
+  }
+  void AcceptFinalInputs() { acceptInput = true; }
+
+  void Enter() {
+    if (!PassProofGate(acceptInput, showYourProof)) return;
+    std::string entry;
+    for (const Ref<Label>& label : numberTexts) entry += label->Text();
+    if (entry == finalAnswer) {
+      NextStep();
+    } else {
+      Failure();
+      Reset();
+    }
+  }
+
+  void Reset() {
+    for (const Ref<Label>& label : numberTexts) label->SetText({});
+    counter = 0;
+  }
+};
+REGISTER(Level800CellManager)
+
 }  // namespace mindloft
