@@ -1,12 +1,27 @@
 #pragma once
 
-#include "play/base_cell_manager.h"
+#include "mechanics/drop_finales.h"
 
 namespace mindloft {
 
-/// Lays the level's two gift props over the game screen's two gift icons, the one over the advertisement
-/// button and the one over the photo button, and keeps them there. A prop whose icon is not on the screen
-/// (a photo copy, the daily challenge) stays where the template put it. The icons themselves are left alone.
-void DockOverGiftIcons(const BaseCellManager& level, Ref<Node> rewardedGift, Ref<Node> instaGift);
+/// The base of a level whose two gift props lie over the game screen's two gift icons, the one over the
+/// advertisement button and the one over the photo button, and stay there until they are dragged. A prop
+/// whose icon is not on the screen (a photo copy, the daily challenge) stays where the template put it; the
+/// icons themselves are left alone. `NextStep` only counts; the level's drops end it.
+class GiftIconsCellManager : public DropFinaleCellManager {
+  COMPONENT(GiftIconsCellManager, DropFinaleCellManager)
+  FIELDS(gift1, gift2)
+
+ public:
+  /// Over the icon of the advertisement button, and over that of the photo button.
+  Ref<Node> gift1, gift2;
+
+  void OnStart() override;
+  void NextStep() override;
+
+ protected:
+  /// Takes a gift off its icon, to stay where it is from now on.
+  static void Unpin(Node& gift);
+};
 
 }  // namespace mindloft

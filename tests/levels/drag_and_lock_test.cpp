@@ -1,3 +1,6 @@
+#include "app/settings.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "play/base_cell_manager.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -31,6 +34,61 @@ TEST_F(DropLevelTest, TheFlowerOpensOnceAtTheLastDrop) {
   EXPECT_EQ(Find("Finale")->LocalPosition().x, 0);
   Play("drag B Goal\nwait 0.5\ndrag B Goal+0,300\ndrag B Goal\nwait 0.5");
   EXPECT_EQ(Find("Finale")->LocalPosition().x, 10);
+}
+
+using DragAndLockTest = GameTest;
+
+TEST_F(DragAndLockTest, ACarStoppedTooEarlySetsOffAgainAndTheButtonWaitsForIt) {
+  OpenQuestion(28);
+  Play("tap Stop\nwait 0.5");
+  const Vec3 stopped = Find("Car")->Position();
+  Play("tap Stop\nwait 2");
+  EXPECT_EQ(Find("Car")->Position(), stopped);
+  EXPECT_FALSE(Get<Button>("Stop")->Interactable());
+  Play("wait 1.5");
+  EXPECT_NE(Find("Car")->Position(), stopped);
+  EXPECT_TRUE(Get<Button>("Stop")->Interactable());
+  EXPECT_FALSE(WaitUntilSolved());
+}
+
+TEST_F(DragAndLockTest, TheDoorCountsOnlyOnceTheKeyIsIn) {
+  OpenQuestion(293);
+  Play("repeat 4 tap Door\ntap Mat\nwait Key\ndrag Key Keyhole");
+  EXPECT_FALSE(WaitUntilSolved());
+  Play("tap Door");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(DragAndLockTest, WhatTheFeatherTicklesEndsTheLevel) {
+  OpenQuestion(343);
+  Play("drag Feather Cake");
+  EXPECT_FALSE(WaitUntilSolved());
+  Play("drag Feather Nose");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(DragAndLockTest, TheNurseryKeepsTheMusicOffOnlyWhileItIsShown) {
+  StartOnMap();
+  for (const bool music : {true, false}) {
+    SCOPED_TRACE(music ? "music on" : "music off");
+    Settings::SetMusic(music);
+    OpenQuestion(292);
+    EXPECT_FALSE(Settings::Music());
+    Play("drag Clock ToyBox\ndrag Drum ToyBox\ndrag Trumpet ToyBox");
+    EXPECT_TRUE(WaitUntilSolved());
+    EXPECT_EQ(Settings::Music(), music);
+  }
+}
+
+TEST_F(DragAndLockTest, TheGiftsLieOverTheScreensGiftIconsAndGoBackThere) {
+  OpenQuestion(313);
+  const auto over = [this](const char* gift, const char* tag) {
+    return glm::distance(Vec2(Find(gift)->Position()), Vec2(Scene::FindWithTag(tag)->Position())) < 1;
+  };
+  EXPECT_TRUE(over("Gift1", "GiftIcoRewarded"));
+  EXPECT_TRUE(over("Gift2", "GiftIcoInsta"));
+  Play("drag Gift2 Cake\nwait 1");
+  EXPECT_TRUE(over("Gift2", "GiftIcoInsta"));
 }
 
 }  // namespace

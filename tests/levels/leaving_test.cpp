@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/settings.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -11,17 +12,19 @@
 namespace mindloft {
 namespace {
 
-/// What a level may borrow or change outside itself: the HUD's buttons, the tap threshold and the sound.
+/// What a level may borrow or change outside itself: the HUD's buttons, the tap threshold, the sound and the
+/// music setting.
 struct Surroundings {
   std::map<std::string, bool> buttons;
   std::map<std::string, std::pair<bool, float>> sounds;
   float tapThreshold = 0;
+  bool music = false;
 
   bool operator==(const Surroundings&) const = default;
 };
 
 void PrintTo(const Surroundings& seen, std::ostream* out) {
-  *out << "threshold " << seen.tapThreshold;
+  *out << "threshold " << seen.tapThreshold << (seen.music ? ", music on" : ", music off");
   for (const auto& [path, usable] : seen.buttons) *out << ", " << path << (usable ? " usable" : " gone");
   for (const auto& [path, sound] : seen.sounds)
     *out << ", " << path << (sound.first ? " muted" : " at ") << sound.second;
@@ -30,7 +33,7 @@ void PrintTo(const Surroundings& seen, std::ostream* out) {
 class LeavingTest : public PlayTest {
  protected:
   static Surroundings Look() {
-    Surroundings seen{.tapThreshold = Input::TapThreshold()};
+    Surroundings seen{.tapThreshold = Input::TapThreshold(), .music = Settings::Music()};
     const auto outside = [](const Node& node) { return !node.GetInParents<BaseCellManager>(); };
     for (const Ref<Button>& button : Scene::FindAllOfType<Button>()) {
       if (outside(button->Owner()))
@@ -55,8 +58,9 @@ class LeavingTest : public PlayTest {
 };
 
 TEST_F(LeavingTest, EveryWayOutGivesBackTheHudTheTapThresholdAndTheSound) {
-  // Two levels borrow a HUD button; two lower the tap threshold while they watch for swipes.
-  constexpr int Borrowers[] = {67, 70, 183, 911};
+  // Two levels borrow a HUD button, three lower the tap threshold while they watch for swipes, and one keeps
+  // the music off.
+  constexpr int Borrowers[] = {67, 70, 183, 911, 838, 292};
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"for the map", [&] { Play(ToTheMap); }},
       {"after the back key",

@@ -6,15 +6,7 @@ namespace mindloft {
 namespace {
 
 /// A kind, as the levels' own identity components carry one.
-class TestKind : public PieceIdentity {
-  COMPONENT(TestKind, PieceIdentity)
-  FIELDS(kind)
-
- public:
-  int kind = 0;
-  int Kind() const override { return kind; }
-};
-REGISTER(TestKind)
+PIECE_IDENTITY(TestKind, kind)
 
 /// Locks for good whatever reports a contact first, and writes down every contact.
 class LocksTheFirst : public BaseCellManager {

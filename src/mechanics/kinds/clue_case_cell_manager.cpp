@@ -17,5 +17,6 @@ void ClueCaseCellManager::CheckAnswer() {
 void ClueCaseCellManager::ShowClueText() { PassProofGate(AllCluesFound(), TransitionsOf(ShowYourClueText)); }
 
 REGISTER(ClueCaseCellManager)
+REGISTER(FourClueCaseCellManager)
 
 }  // namespace mindloft

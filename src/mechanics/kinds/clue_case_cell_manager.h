@@ -26,4 +26,22 @@ class ClueCaseCellManager : public BaseCellManager {
   virtual bool AllCluesFound() const = 0;
 };
 
+/// A case of four clues, each found through its own handler.
+class FourClueCaseCellManager : public ClueCaseCellManager {
+  COMPONENT(FourClueCaseCellManager, ClueCaseCellManager)
+  HANDLERS(Clue1Found, Clue2Found, Clue3Found, Clue4Found)
+
+ public:
+  void Clue1Found() { clue1Found = true; }
+  void Clue2Found() { clue2Found = true; }
+  void Clue3Found() { clue3Found = true; }
+  void Clue4Found() { clue4Found = true; }
+
+ protected:
+  bool AllCluesFound() const override { return clue1Found && clue2Found && clue3Found && clue4Found; }
+
+ private:
+  bool clue1Found = false, clue2Found = false, clue3Found = false, clue4Found = false;
+};
+
 }  // namespace mindloft
