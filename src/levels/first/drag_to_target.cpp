@@ -197,7 +197,8 @@ PIECE_IDENTITY(Level36PlayerScript, playerId)
 /// with a child of its own: its first for the kind 0, its second for the kind 1.
 class Level36CellManager : public BaseCellManager {
   COMPONENT(Level36CellManager, BaseCellManager)
-  FIELDS(effectedObjects, effectedObjects2, TransitionMad, TransitionHappy, TransitionWin, collisionBool, xPosForWin)
+  FIELDS(effectedObjects, effectedObjects2, TransitionMad, TransitionHappy, TransitionWin, collisionBool,
+         xPosForWin)
   HANDLERS(MakeFalseCollisionBool, MoveObjectToFirstPos)
 
   /// The two characters.
