@@ -23,9 +23,12 @@ void AppInitializer::InitializeGame() {
   UtilityExtensions::Print(this, "Initializing notification");
   NotificationManager::Instance().Initialize();
   AppManager::Instance().C_MakeLocalizationSetUp();
-  // The profile is held even when it cannot be saved, so a full disk need not keep the player at the splash.
-  UtilityExtensions::TryOrPrint(
-      this, [] { ProfileManager::Instance().C_LoadUserProfile(); }, "The profile was not saved: ");
+  // The profile is held even when it cannot be saved, so a full disk need not keep the player at the splash;
+  // the profile manager has said why.
+  try {
+    ProfileManager::Instance().C_LoadUserProfile();
+  } catch (const std::exception&) {
+  }
   Run(C_EnterGameWhenReady());
 }
 

@@ -29,9 +29,8 @@ struct LifecycleEvents {
 
 /// A stored record, or `fallback` when it is missing or damaged.
 template <class Record>
-Record ReadOr(const Component& reporter, const std::string& fileName, Record fallback) {
-  TryOrPrint(&reporter, [&] { fallback = FileUtilities::ReadRecord<Record>(fileName).value_or(fallback); });
-  return fallback;
+Record ReadOr(const std::string& fileName, Record fallback) {
+  return FileUtilities::ReadRecordOrSetAside<Record>(fileName).value_or(std::move(fallback));
 }
 
 }  // namespace
@@ -65,14 +64,13 @@ void AppManager::RestartApplication() {
 }
 
 const CrossPromo& AppManager::CrossPromo() {
-  if (!crossPromo) crossPromo = ReadOr(*this, AppConstants::LocalFileCrossPromo, mindloft::CrossPromo{});
+  if (!crossPromo) crossPromo = ReadOr(AppConstants::LocalFileCrossPromo, mindloft::CrossPromo{});
   return *crossPromo;
 }
 
 const Version& AppManager::DBVersion() {
   if (!m_version)
-    m_version =
-        ReadOr(*this, AppConstants::LocalFileVersion, Version{.Total = AppConstants::GameDataLastLevel});
+    m_version = ReadOr(AppConstants::LocalFileVersion, Version{.Total = AppConstants::GameDataLastLevel});
   return *m_version;
 }
 

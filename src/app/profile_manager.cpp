@@ -7,9 +7,11 @@
 #include "app/app_constants.h"
 #include "app/device/native.h"
 #include "app/files/file_utilities.h"
+#include "app/ui/tips_panel.h"
 #include "app/util/string_extensions.h"
 #include "app/util/utility_extensions.h"
 #include "engine/host.h"
+#include "engine/localization/localization.h"
 #include "engine/platform/files.h"
 
 namespace mindloft {
@@ -17,6 +19,11 @@ namespace {
 
 using AppConstants::LocalFileUserProfile;
 using UtilityExtensions::Print;
+
+/// What the player is told when progress cannot be saved.
+constexpr char ProgressNotKept[] = "ProgressNotKept";
+/// The last window of the map, which stands for the road's end.
+constexpr int LastOpenedLevel = AppConstants::GameDataLastLevel + 1;
 
 struct LoginEvents {
   Event<> changed;
@@ -28,6 +35,24 @@ void RemoveDuplicates(std::vector<Level>& levels) {
     if (std::ranges::count(unique, level) == 0) unique.push_back(level);
   }
   levels = std::move(unique);
+}
+
+/// Brings what another program, a damaged disk or an old version may have stored into the range that the
+/// game counts on: levels on the road, no debts, and the map open past every level passed and up to every
+/// level skipped.
+void KeepInRange(UserProfile& profile) {
+  for (int* count : {&profile.Coin, &profile.Hint, &profile.Skip}) *count = std::max(*count, 0);
+  int opened = profile.OpenedLevel;
+  for (std::vector<Level>* levels : {&profile.PassedLevels, &profile.SkippedLevels}) {
+    std::erase_if(*levels, [](const Level& level) {
+      return level.LN < 1 || level.LN > AppConstants::GameDataLastLevel;
+    });
+    const int beyond = levels == &profile.PassedLevels;
+    for (const Level& level : *levels) opened = std::max(opened, level.LN + beyond);
+  }
+  profile.OpenedLevel = std::clamp(opened, 1, LastOpenedLevel);
+  if (profile.LevelIndex < 1) profile.LevelIndex = profile.OpenedLevel;
+  profile.LevelIndex = std::min(profile.LevelIndex, AppConstants::GameDataLastLevel);
 }
 
 }  // namespace
@@ -45,12 +70,27 @@ void ProfileManager::SetUser(const UserProfile& user) {
 }
 
 void ProfileManager::SaveProfile() {
-  if (m_unreadFileInPlace && FileUtilities::IsFileExist(LocalFileUserProfile) &&
-      !SetAside(FileUtilities::GetWritablePath(LocalFileUserProfile))) {
-    throw std::runtime_error("The unreadable profile could not be set aside");
+  try {
+    const std::filesystem::path file = FileUtilities::GetWritablePath(LocalFileUserProfile);
+    std::error_code absent;
+    if (m_unreadFileInPlace && std::filesystem::exists(std::filesystem::symlink_status(file, absent)) &&
+        !SetAside(file)) {
+      throw std::runtime_error("The unreadable profile could not be set aside");
+    }
+    m_unreadFileInPlace = false;
+    FileUtilities::SerializeObjectToFile(ToJson(User()), LocalFileUserProfile);
+  } catch (const std::exception& error) {
+    Log::Warning(NotSaved + std::string(error.what()));
+    m_tellOfUnsaved = !m_toldOfUnsaved;
+    throw;
   }
-  m_unreadFileInPlace = false;
-  FileUtilities::SerializeObjectToFile(ToJson(User()), LocalFileUserProfile);
+}
+
+void ProfileManager::OnUpdate() {
+  if (!m_tellOfUnsaved || !TipsPanel::IsCreated()) return;
+  m_tellOfUnsaved = false;
+  m_toldOfUnsaved = true;
+  TipsPanel::Instance().DisPlay(Localization::Translate(ProgressNotKept));
 }
 
 UserProfile ProfileManager::CreateProfile() const {
@@ -74,6 +114,7 @@ std::optional<UserProfile> ProfileManager::ReadStoredProfile() {
   m_unreadFileInPlace = !UtilityExtensions::TryOrPrint(
       this, [&] { stored = FileUtilities::ReadRecord<UserProfile>(LocalFileUserProfile); },
       "Setting the unreadable profile aside: ");
+  if (stored) KeepInRange(*stored);
   return stored;
 }
 

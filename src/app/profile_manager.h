@@ -27,14 +27,19 @@ class ProfileManager : public MonoSingleton<ProfileManager> {
   Sprite facebookCharacterImage;
   DBStruct<UserProfile> remoteProfile;
 
+  /// How the log line begins that says that a save failed, and why.
+  static constexpr char NotSaved[] = "The profile was not saved: ";
+
   /// Change it in place, then save with `SetUser` or `SaveProfile`. Before the load it is a new profile.
   UserProfile& User();
   /// Holds the profile and saves it.
   void SetUser(const UserProfile& user);
-  /// Throws when the file cannot be written; the stored profile is then the one from before.
+  /// Throws when the file cannot be written; the stored profile is then the one from before. The first such
+  /// failure of a run is also told to the player.
   void SaveProfile();
   UserProfile CreateProfile() const;
-  /// Loads or creates the profile and saves it. A damaged file is set aside.
+  /// Loads or creates the profile and saves it. A damaged file is set aside, and what is out of range in a
+  /// readable one is brought into it.
   void C_LoadUserProfile();
   std::string DeviceUniqueIdentifier() const;
 
@@ -62,6 +67,8 @@ class ProfileManager : public MonoSingleton<ProfileManager> {
   /// Logs each entry of a dictionary, nested ones further indented.
   void DisplayProfile(const nlohmann::ordered_json& profile, int indentLevel);
 
+  void OnUpdate() override;
+
  private:
   std::optional<UserProfile> ReadStoredProfile();
   /// `road` holds the question number of each level.
@@ -71,6 +78,8 @@ class ProfileManager : public MonoSingleton<ProfileManager> {
   FacebookProfile facebook_user;
   /// An unreadable profile is still in the place that a save would overwrite.
   bool m_unreadFileInPlace = false;
+  /// The player is to be told, as soon as a toast can show, that progress is not being kept; once a run.
+  bool m_tellOfUnsaved = false, m_toldOfUnsaved = false;
 };
 
 }  // namespace mindloft

@@ -8,6 +8,7 @@
 #include "app/util/utility_extensions.h"
 #include "engine/host.h"
 #include "engine/localization/localization.h"
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 
 namespace mindloft::Seeding {
@@ -111,7 +112,12 @@ void Run(const Component& reporter) {
 void RenewLanguages(const Component& reporter, const std::vector<Language>& languages) {
   for (const Language& language : languages) {
     TryOrPrint(&reporter, [&] {
-      if (!IsFileExist(language.StoragePath) || Md5(language.StoragePath) == language.Md5Hash) return;
+      try {
+        const std::optional<std::string> held = LoadFile(language.StoragePath);
+        if (!held || StringExtensions::Md5Hex(*held) == language.Md5Hash) return;
+      } catch (const DamagedFile& damage) {
+        SetAsideDamaged(language.StoragePath, damage.what());
+      }
       Print(&reporter, "Renewing Language: " + language.Name);
       ReadAndWriteFile2(language.StoragePath);
     });

@@ -55,7 +55,7 @@ void LuckyWheel::OnStart() {
 void LuckyWheel::SpinWithAds() {
   noAdsCoroutine.Cancel();
   if (isBusy) return;
-  Log::Error("111111111111 SpinWithAds");
+  Log::Info("111111111111 SpinWithAds");
   if (HasFreeSpin()) {
     Preferences::DeleteKey(PlayerPrefKeyLuckyWheelBonus);
     return Spin();
@@ -96,7 +96,7 @@ void LuckyWheel::OfferClaim(const std::string& suffix) {
 }
 
 void LuckyWheel::ClaimReward() {
-  Log::Error("111111111111 ClaimReward");
+  Log::Info("111111111111 ClaimReward");
   AudioManager::Instance().PlaySFX(claimClip);
   btnStopImage->SetInteractable(false);
   btnClaim->SetActive(false);

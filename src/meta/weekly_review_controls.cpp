@@ -22,10 +22,8 @@ void OpenPost(AppConstants::Configured token, const std::string& url) {
 REGISTER(WeeklyReviewControls)
 
 WeeklyReview WeeklyReviewControls::weeklyReview() const {
-  std::optional<WeeklyReview> record;
-  UtilityExtensions::TryOrPrint(
-      this, [&] { record = FileUtilities::ReadRecord<WeeklyReview>(AppConstants::LocalFileWeeklyReview); });
-  return record.value_or(WeeklyReview{});
+  return FileUtilities::ReadRecordOrSetAside<WeeklyReview>(AppConstants::LocalFileWeeklyReview)
+      .value_or(WeeklyReview{});
 }
 
 void WeeklyReviewControls::OnCreate() {

@@ -41,7 +41,7 @@ const std::vector<Question>& GameManager::Questions() { return PackagedPool().Qu
 
 const std::vector<DailyQuestion>& GameManager::DailyQuestions() {
   if (m_dailyQuestions.empty()) {
-    const auto pool = FileUtilities::ReadRecord<QuestionPool>(AppConstants::LocalFileQuestionPool);
+    const auto pool = FileUtilities::ReadRecordOrSetAside<QuestionPool>(AppConstants::LocalFileQuestionPool);
     if (pool) m_dailyQuestions = pool->DailyQuestions;
   }
   return m_dailyQuestions;
@@ -57,15 +57,15 @@ Question GameManager::FindQuestion(int questionNo) {
 }
 
 int GameManager::GetQuestionNoFromPool(int levelNo) {
-  Log::Error(fmt::format("levelNo == {}, AppConstants.GameDataLastLevel = {}", levelNo,
+  Log::Info(fmt::format("levelNo == {}, AppConstants.GameDataLastLevel = {}", levelNo,
                          AppConstants::GameDataLastLevel));
   if (levelNo > AppConstants::GameDataLastLevel) return FallBackQuestion;
   if (levelNo < 1 || levelNo > std::ssize(Questions())) {
-    Log::Error(fmt::format("The question list has no level {}", levelNo));
+    Log::Warning(fmt::format("The question list has no level {}", levelNo));
     return FallBackQuestion;
   }
   const int questionNo = Questions()[levelNo - 1].No;
-  Log::Error(fmt::format("Questions[levelNo - 1].No = {}", questionNo));
+  Log::Info(fmt::format("Questions[levelNo - 1].No = {}", questionNo));
   return questionNo;
 }
 
@@ -79,7 +79,7 @@ int GameManager::GetDailyQuestionNo() {
 
 std::string GameManager::DecidePrefabType(int questionNumber) {
   const int type = FindQuestion(questionNumber).Type;
-  Log::Error(fmt::format("questionNumber === {},question.Type = {}", questionNumber, type));
+  Log::Info(fmt::format("questionNumber === {},question.Type = {}", questionNumber, type));
   if (type == QuestionTypes::Percent94Text) return AppConstants::AddressablesPercent94Text;
   if (type == QuestionTypes::Percent94Image) return AppConstants::AddressablesPercent94Image;
   return std::to_string(questionNumber);

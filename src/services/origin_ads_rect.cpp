@@ -36,7 +36,7 @@ void OriginAdsRect::HideAds(const std::string&) {
 }
 
 void OriginAdsRect::EnablePushItem(bool enable) {
-  Log::Error(fmt::format("EnablePushItem === {}", enable));
+  Log::Info(fmt::format("EnablePushItem === {}", enable));
   const bool visible =
       enable && Zq::XyxManager::Instance()->IsHaveHotPushItem() && !Zq::ADManager::Instance()->sucaiPackage;
   pushItems->SetVisible(visible);

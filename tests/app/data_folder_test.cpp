@@ -2,6 +2,7 @@
 // read.
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
 #include "engine/scene/scene.h"
+#include "playtest/commands/commands.h"
 #include "support/game_test.h"
 
 namespace mindloft {
@@ -65,6 +67,9 @@ struct Progress {
   bool operator==(const Progress&) const = default;
 };
 
+/// Puts something that is not the file in its place.
+using Obstacle = std::function<void(const fs::path& file)>;
+
 void PrintTo(const Progress& progress, std::ostream* out) {
   *out << "level " << progress.levelIndex << ", opened " << progress.openedLevel << ", coins "
        << progress.coin << ", passed " << progress.passed.size();
@@ -93,7 +98,7 @@ class DataFolderTest : public GameTest {
   }
 };
 
-TEST_F(DataFolderTest, AnyFileCutShortEmptiedNoisyOrMistypedLetsTheGameStartWithItsProgress) {
+TEST_F(DataFolderTest, AnyFileDamagedOrReplacedLetsTheGameStartWithItsProgress) {
   StartOnMap(6, [](UserProfile& profile) { profile.Coin = 321; });
   OpenQuestion(LevelScript::Road().at(5));
   ASSERT_TRUE(PlaySolution());
@@ -103,14 +108,18 @@ TEST_F(DataFolderTest, AnyFileCutShortEmptiedNoisyOrMistypedLetsTheGameStartWith
   const fs::path pristine = host.DataFolder().string() + ".pristine";
   fs::copy(host.DataFolder(), pristine, fs::copy_options::recursive);
 
+  const fs::path outside = host.DataFolder().parent_path() / "outside";
   const std::vector<fs::path> files = Files();
   ASSERT_GE(files.size(), 8u);
   for (const fs::path& file : files) {
     const std::string whole = *ReadFileWhole(host.DataFolder() / file);
+    std::string flipped = whole;
+    for (size_t at = 0; at < flipped.size(); at += 8) flipped[at] ^= 0x10;
     const std::pair<const char*, std::optional<std::string>> damages[] = {
         {"cut short", whole.substr(0, whole.size() / 2)},
         {"emptied", ""},
         {"noisy", Noise(whole.size())},
+        {"with bits flipped", flipped},
         {"mistyped", WithWrongTypes(whole)},
     };
     for (const auto& [damage, bytes] : damages) {
@@ -130,8 +139,69 @@ TEST_F(DataFolderTest, AnyFileCutShortEmptiedNoisyOrMistypedLetsTheGameStartWith
       host.Shutdown();
       host.faults.clear();
     }
+
+    const std::pair<const char*, Obstacle> obstacles[] = {
+        {"a folder", [](const fs::path& place) { WriteFileWhole(place / "inside", "bytes"); }},
+        {"a pipe", [](const fs::path& place) { mkfifo(place.c_str(), 0600); }},
+        {"a link to an endless file", [](const fs::path& place) { fs::create_symlink("/dev/zero", place); }},
+        {"a link in a loop", [](const fs::path& place) { fs::create_symlink(place.filename(), place); }},
+        {"a link out of the folder",
+         [&](const fs::path& place) {
+           WriteFileWhole(outside, whole);
+           fs::create_symlink(outside, place);
+         }},
+        {"too large",
+         [](const fs::path& place) {
+           WriteFileWhole(place, "");
+           fs::resize_file(place, MaxFileBytes + 1);
+         }},
+    };
+    for (const auto& [obstacle, make] : obstacles) {
+      SCOPED_TRACE(file.string() + " replaced by " + obstacle);
+      Restore(pristine);
+      const fs::path place = host.DataFolder() / file;
+      fs::remove(place);
+      make(place);
+      const fs::file_type kind = fs::symlink_status(place).type();
+      EXPECT_NO_THROW(Start());
+      EXPECT_EQ(Scene::Name(), AppConstants::MainScene);
+      EXPECT_THAT(host.faults, testing::IsEmpty());
+      if (file == AppConstants::LocalFileUserProfile) {
+        EXPECT_EQ(fs::symlink_status(place.string() + ".damaged").type(), kind);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(place))) << "a new profile is saved in its place";
+      } else {
+        EXPECT_EQ(Read(), saved);
+      }
+      if (fs::exists(outside)) {
+        EXPECT_EQ(ReadFileWhole(outside), whole);
+      }
+      host.Shutdown();
+      host.faults.clear();
+      fs::remove(outside);
+    }
   }
   fs::remove_all(pristine);
+}
+
+TEST_F(DataFolderTest, AFolderThatLinksOutIsNeitherReadNorWrittenNorRearranged) {
+  Start();
+  host.Shutdown();
+  const fs::path languages = host.DataFolder() / AppConstants::FolderLanguages,
+                 outside = host.DataFolder().parent_path() / "elsewhere";
+  fs::rename(languages, outside);
+  WriteFileWhole(outside / "ChineseSimplified.txt", "InfoCardOwlName,旧\n");
+  fs::create_directory_symlink(outside, languages);
+  const auto contents = [&] {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : fs::directory_iterator(outside))
+      files.emplace_back(entry.path().filename(), *ReadFileWhole(entry.path()));
+    std::ranges::sort(files);
+    return files;
+  };
+  const auto kept = contents();
+  Start();
+  EXPECT_EQ(Scene::Name(), AppConstants::MainScene);
+  EXPECT_EQ(contents(), kept);
 }
 
 /// While it exists, no file of the process can grow: as if the disk were full.
@@ -171,6 +241,30 @@ TEST_F(DataFolderTest, OnAFullDiskTheGameSaysWhyAndPlaysOnWithTheOldProfileWhole
   ASSERT_TRUE(PlaySolution());
   WaitFor(GameState::LevelUp);
   EXPECT_EQ(Profile().LevelIndex, 7);
+}
+
+TEST(Driver, ReportsASaveThatFailedAsAProblem) {
+  Commands::Trial game({});
+  {
+    const FullDisk full;
+    game.Start();
+  }
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(game.Report({}));
+  const nlohmann::json line = nlohmann::json::parse(testing::internal::GetCapturedStdout());
+  EXPECT_GE(line["errors"], 1);
+  EXPECT_THAT(line["problems"].dump(), testing::HasSubstr("The profile was not saved: "));
+}
+
+TEST(Driver, StaysOutOfAFolderThatTheGameHolds) {
+  const TemporaryFolder home;
+  const FolderLock game(home.Path() / "mindloft");
+  try {
+    Playtest driver({.data = home.Path()});
+    ADD_FAILURE() << "the driver shares the folder";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("already running"));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include <csignal>
 
 #include "app/app_constants.h"
@@ -13,6 +15,8 @@
 #include "app/files/file_utilities.h"
 #include "app/files/record_stream.h"
 #include "app/profile_manager.h"
+#include "app/ui/tips_panel.h"
+#include "engine/localization/localization.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
@@ -161,9 +165,44 @@ TEST_F(StartUp, AProfileWrittenByAnotherProgramLoads) {
   WriteFileWhole(InData(LocalFileUserProfile), "\0\1\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0\6\1\0\0\0"s +
                                                    static_cast<char>(json.size()) + '\1' + json + '\x0B');
   Launch();
-  EXPECT_EQ(StoredProfile(),
-            R"({"UserId":"猫","Coin":-2147483648,"Hint":0,"Skip":0,"LevelIndex":4,"OpenedLevel":0,)"
-            R"("PassedLevels":[{"LN":3,"LQ":7}],"SkippedLevels":[],"DailyLevels":[9]})");
+  EXPECT_EQ(StoredProfile(), R"({"UserId":"猫","Coin":0,"Hint":0,"Skip":0,"LevelIndex":4,"OpenedLevel":4,)"
+                             R"("PassedLevels":[{"LN":3,"LQ":7}],"SkippedLevels":[],"DailyLevels":[9]})");
+}
+
+TEST_F(StartUp, AbsurdValuesOfAProfileAreBroughtIntoRangeAndTheRoadGoesOn) {
+  Launch("");
+  const int first = LevelScript::Road().at(0);
+  const std::string played = fmt::format(R"({{"LN":1,"LQ":{}}},{{"LN":2,"LQ":7}})", first);
+  const std::tuple<std::string, int, int> cases[] = {
+      {R"({"OpenedLevel":2147483647,"LevelIndex":2147483647})", 301, 300},
+      {R"({"UserId":null,"Coin":null,"Hint":null,"Skip":null,"LevelIndex":null,"OpenedLevel":null,)"
+       R"("PassedLevels":null,"SkippedLevels":null,"DailyLevels":null})",
+       1, 1},
+      {R"({"OpenedLevel":-7,"LevelIndex":-7,"Coin":-5,"Hint":-1,"Skip":-2147483648,"PassedLevels":[)" +
+           played +
+           R"(,{"LN":0,"LQ":5},{"LN":301,"LQ":5},{"LN":-4,"LQ":5}],"SkippedLevels":[{"LN":2147483647,"LQ":5}]})",
+       3, 3},
+  };
+  for (const auto& [json, opened, index] : cases) {
+    SCOPED_TRACE(json);
+    PrepareProfile(2);
+    WriteFileWhole(InData(LocalFileUserProfile), RecordStream::Wrap(json));
+    Start();
+    const UserProfile& user = Profile();
+    EXPECT_EQ(user.OpenedLevel, opened);
+    EXPECT_EQ(user.LevelIndex, index);
+    EXPECT_GE(std::min({user.Coin, user.Hint, user.Skip}), 0);
+    for (const std::vector<Level>* levels : {&user.PassedLevels, &user.SkippedLevels}) {
+      for (const Level& level : *levels)
+        EXPECT_THAT(level.LN, testing::AllOf(testing::Ge(1), testing::Le(300)));
+    }
+    OpenQuestion(first);
+    ASSERT_TRUE(PlaySolution());
+    WaitFor(GameState::LevelUp);
+    const UserProfile saved = FromJson<UserProfile>(StoredProfile()).value();
+    EXPECT_EQ(saved.PassedLevels.front(), (Level{1, first}));
+    EXPECT_EQ(saved.OpenedLevel, std::max(opened, 2));
+  }
 }
 
 TEST_F(StartUp, EveryDamagedProfileIsKeptAndANewOneBegins) {
@@ -203,6 +242,14 @@ TEST_F(StartUp, AReadOnlyFolderStopsNothingAndLosesNothing) {
     EXPECT_TRUE(host.Logged("The profile was not saved"));
     EXPECT_EQ(Scene::Name(), MainScene);
     EXPECT_EQ(Stored(LocalFileUserProfile), "damaged");
+    // The player hears of it once, however often it happens again.
+    TipsPanel& toast = TipsPanel::Instance();
+    EXPECT_TRUE(WaitUntil([&] { return toast.IsShowing(); }, 2));
+    EXPECT_EQ(toast.tips->Text(), Localization::Translate("ProgressNotKept"));
+    toast.Hide();
+    EXPECT_THROW(ProfileManager::Instance().SaveProfile(), std::exception);
+    Wait(1);
+    EXPECT_FALSE(toast.IsShowing());
   }
   ProfileManager::Instance().SaveProfile();
   EXPECT_EQ(Stored(LocalFileUserProfile + ".damaged"s), "damaged");

@@ -11,6 +11,7 @@ namespace mindloft {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
 
@@ -58,14 +59,33 @@ TEST_F(Platform, PreferencesReachTheDiskWithinASecondEvenWhileTheyKeepChangingOr
 }
 
 TEST_F(Platform, DamagedStoresAreSetAsideAndNoneIsLost) {
-  for (const char* damaged : {"{\"cut\": 1", "[]", ""}) {
+  // Too deep to be written back without running out of stack.
+  std::string deep;
+  for (int level = 0; level < 100000; ++level) deep += "{\"cut\":";
+  deep += "1" + std::string(100000, '}');
+  for (const std::string& damaged : {"{\"cut\": 1"s, "[]"s, ""s, deep}) {
     host.Shutdown();
     WriteFileWhole(Store(), damaged);
     Launch("");
     EXPECT_FALSE(Preferences::HasKey("cut"));
+    Preferences::SetInt("kept", 1);
+    Preferences::Save();
   }
   EXPECT_EQ(ReadFileWhole(Store().string() + ".damaged"), "{\"cut\": 1");
   EXPECT_EQ(ReadFileWhole(Store().string() + ".damaged2"), "[]");
+  EXPECT_TRUE(ReadFileWhole(Store().string() + ".damaged4") == deep);
+  EXPECT_THAT(*ReadFileWhole(Store()), HasSubstr("kept"));
+}
+
+TEST_F(Platform, AWriteStaysInItsOwnFileAndWithinTheLimit) {
+  const fs::path outside = host.DataFolder().parent_path() / "outside", file = host.DataFolder() / "file";
+  WriteFileWhole(outside, "not ours");
+  fs::create_symlink(outside, file.string() + ".new");
+  WriteFileWhole(file, "ours");
+  EXPECT_EQ(ReadFileWhole(outside), "not ours");
+  EXPECT_EQ(ReadFileWhole(file), "ours");
+  EXPECT_THROW(WriteFileWhole(file, std::string(MaxFileBytes + 1, 'x')), std::system_error);
+  EXPECT_EQ(ReadFileWhole(file), "ours");
 }
 
 TEST_F(Platform, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {

@@ -1,5 +1,7 @@
 #include "engine/content/template.h"
 
+#include "engine/content/field_check.h"
+
 #include "engine/scene/component.h"
 #include "support/engine_test.h"
 
@@ -24,6 +26,9 @@ class Gadget : public Component {
   Event<int> onPoked;
 
   void Count(int amount) { count += amount; }
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(count <= 0 || words.size() == static_cast<size_t>(count), "words", "one for each count");
+  }
   void Point(Ref<Node> node, std::string word) {
     other = node;
     words.push_back(word);
@@ -97,6 +102,8 @@ TEST_F(TemplateTest, AMistakeNamesItsLineAndWhatWasExpected) {
       {"text: {key: NoSuchKey}", "NoSuchKey"},
       {"box: mauve", "unknown colour 'mauve'"},
       {"name: Again", "'name' is given twice"},
+      {"Gadget: {count: 2, words: [one]}", "Gadget.words: one for each count"},
+      {"Gadget: {count: 2}", "Gadget.words: one for each count"},
   };
   const size_t objects = Object::LiveCount();
   for (const auto& [line, message] : cases) {

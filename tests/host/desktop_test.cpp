@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -15,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using namespace std::string_literals;
 
 /// Each of the lamps along the top turns white once its trick has been done.
 constexpr char Workbench[] = R"(
@@ -144,9 +147,14 @@ class Desktop : public testing::Test {
     return Eventually([&] { return IsLit(lamp); });
   }
 
+  /// Empty until the game has written them.
   std::string Preferences() const {
-    return ReadFileWhole(m_folder.Path() / "mindloft/preferences.json").value_or("");
+    const fs::path file = m_folder.Path() / "mindloft/preferences.json";
+    return fs::is_regular_file(fs::symlink_status(file)) ? ReadFileWhole(file).value_or("") : "";
   }
+
+  /// What stands for XDG_DATA_HOME.
+  const fs::path& Home() const { return m_folder.Path(); }
 
  private:
   TemporaryFolder m_folder;
@@ -210,10 +218,29 @@ TEST_F(Desktop, OneCopyRunsAtATimeSilentlyWithoutSoundAndPausesWhenHiddenAndBefo
   Process second(Game({}));
   EXPECT_NE(second.Wait(), 0);
   EXPECT_THAT(second.Output(), HasSubstr("already running"));
+  EXPECT_THROW(Playtest({.data = Home()}), std::runtime_error) << "the driver keeps out too";
 
   EXPECT_EQ(game.Stop(SIGTERM), 0);
   EXPECT_NE(lastActive(), hidden);
   EXPECT_EQ(game.Output(), "");
+}
+
+TEST_F(Desktop, PipesEndlessFilesAndALimitOnFileSizesNeitherHangNorEndIt) {
+  const fs::path data = Home() / "mindloft";
+  fs::create_directories(data);
+  for (const char* pipe : {"settings.conf", "device-id"}) mkfifo((data / pipe).c_str(), 0600);
+  fs::create_symlink("/dev/zero", data / "preferences.json");
+  std::vector<std::string> command = Game({});
+  // Smaller than the pictures that the first launch copies, larger than the preferences.
+  command.insert(command.end() - 1, {"prlimit", "--fsize=4096"});
+  Process game(command);
+  ASSERT_TRUE(Eventually([&] { return Preferences().find("PlayerPrefKey") != std::string::npos; }))
+      << game.Output();
+  EXPECT_EQ(game.Stop(SIGTERM), 0) << game.Output();
+  for (const char* pipe : {"settings.conf", "device-id"})
+    EXPECT_TRUE(fs::is_fifo(data / (pipe + ".damaged"s))) << pipe;
+  EXPECT_TRUE(fs::is_symlink(data / "preferences.json.damaged"));
+  EXPECT_EQ(ReadFileWhole(data / "device-id").value_or("").size(), 32u);
 }
 
 TEST_F(Desktop, WhatItCannotStartWithoutIsNamedInOneLine) {

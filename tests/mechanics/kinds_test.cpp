@@ -62,7 +62,8 @@ TEST_F(KindTest, AJigsawPieceThatFitsRightAfterARejectionDoesNotTurnBack) {
   const Ref<Node> cone = Find("Cone"), slot = Find("WizardShadow");
   const Ref<BaseCellManager> level = cone->GetInParents<BaseCellManager>();
   level->NextStepWithInteraction({cone, Find("OctopusShadow")});
-  Wait(2.2f);
+  // Home again, while the turn back of the rejection is still to come.
+  Wait(2.6f);
   level->NextStepWithInteraction({cone, slot});
   Wait(3);
   EXPECT_NEAR(cone->Angle(), slot->Angle(), 0.1f);

@@ -53,6 +53,24 @@ TEST_F(WordKindTest, SurveyForgivesTwoSlipsAndCountsEachAnswerOnce) {
   EXPECT_EQ(Shown("BottomRow"), (Words{"pineapple?", "mushroom?"}));
 }
 
+// A guess may be the stored word or the player's own; the slips forgiven shrink with the word, so a short
+// Chinese answer is typed exactly.
+TEST_F(WordKindTest, SurveyTakesTheWordOnTheBoardInChinese) {
+  host.language = "Chinese";
+  Open(940);
+  const struct {
+    std::string guess;
+    int found, failures;
+  } cases[] = {{"番", 0, 1}, {"番茄", 1, 1}, {"辣香", 1, 2}, {"辣香肠", 2, 2}, {"cheese", 3, 2}, {"芝士", 3, 3}};
+  for (const auto& step : cases) {
+    Guess(step.guess);
+    Play("wait 1.2");
+    EXPECT_EQ(level->stepSize, step.found) << step.guess;
+    EXPECT_EQ(failures, step.failures) << step.guess;
+  }
+  EXPECT_EQ(Shown("Centre"), Words{"芝士"});
+}
+
 TEST_F(WordKindTest, RareAnswerTakesThePlaceOfTheRarestCoveredOne) {
   Open(940);
   const auto look = std::make_shared<Texture>(1, 1);

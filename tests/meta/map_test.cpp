@@ -69,6 +69,17 @@ TEST_F(MapTest, OnlyLevelsUpToTheLatestOpenAndSkippedOnesShowNoLock) {
   EXPECT_EQ(GameManager::Instance().ActiveLevel.LN, 2);
 }
 
+// Chinese puts the number inside its words.
+TEST_F(MapTest, ALevelsNumberStandsWhereTheLanguagePutsIt) {
+  host.language = "Chinese";
+  OpenMap(4);
+  Play("tap Level3 \n wait PlayButton");
+  EXPECT_EQ(TextOf("LevelWindow/Title"), "第 3 关");
+  Play("tap PlayButton");
+  WaitFor(GameState::Playing);
+  EXPECT_EQ(TextOf("LevelWord") + TextOf("LevelNumber") + TextOf("LevelWordAfter"), "第3关");
+}
+
 TEST_F(MapTest, AWinShowsTheDueCardOnceThenWalksOnAndOpensTheNextWindow) {
   OpenMap(5);
   Play("tap Marker");

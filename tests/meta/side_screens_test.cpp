@@ -2,6 +2,8 @@
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/rich_label.h"
+#include "engine/scene/scene.h"
+#include "meta/cross_promo.h"
 #include "meta/layout_widgets.h"
 #include "meta/weekly_review_controls.h"
 #include "services/bridge/managers.h"
@@ -12,6 +14,7 @@ namespace mindloft {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class WeeklyReviewTest : public GameTest {
  protected:
@@ -72,14 +75,27 @@ TEST_F(ExitTest, BothDialogsStayOrQuit) {
   }
 }
 
-using SisterAppTest = GameTest;
+class SisterAppTest : public GameTest {
+ protected:
+  static bool SignStands() {
+    return Scene::FindOfType<NextAppLinkControls>(Search::All)->Owner().IsActive();
+  }
+};
 
-TEST_F(SisterAppTest, ReportsOneImpressionForEachInstallation) {
+// The sign stands only while its setting is on, which it is not at first; then it reports one impression.
+TEST_F(SisterAppTest, StandsByItsSettingAndReportsOneImpressionForEachInstallation) {
   host.SetSetting("PlayStoreMindloftRiddleImpression", "https://example.com/seen");
   StartOnMap();
-  Relaunch();
-  WaitFor(GameState::Map);
   Wait(1);
+  EXPECT_FALSE(SignStands());
+  EXPECT_THAT(host.requestedUrls, IsEmpty());
+  Settings::SetCrossPromoMapButtonEnabled(true);
+  for (int launch = 0; launch < 2; ++launch) {
+    Relaunch();
+    WaitFor(GameState::Map);
+    Wait(1);
+    EXPECT_TRUE(SignStands());
+  }
   EXPECT_THAT(host.requestedUrls, ElementsAre("https://example.com/seen"));
 }
 

@@ -18,15 +18,17 @@ class QuestionBuild : public testing::Test {
   TemporaryFolder source, packaged;
 };
 
-// One guess with its two slips must not come near two answers.
+// One guess, with the slips forgiven at each, must not come near two answers in either language.
 TEST_F(QuestionBuild, RefusesSurveyAnswersThatOneGuessCouldMistake) {
-  const std::string far = "{ratio: 40, en: cheese}, {ratio: 14, en: pepperoni}, {ratio: 11, en: tomato}, "
-                          "{ratio: 6, en: mushroom}, {ratio: 5, en: pineapple}";
-  EXPECT_NO_THROW(BuildSurvey(far));
+  const std::string far = "{ratio: 40, en: cheese, zh: 芝士}, {ratio: 14, en: pepperoni, zh: 辣香肠}, "
+                          "{ratio: 11, en: tomato, zh: 番茄}, {ratio: 6, en: mushroom, zh: 蘑菇}, "
+                          "{ratio: 5, en: pineapple, zh: 菠萝}";
+  EXPECT_NO_THROW(BuildSurvey(far + ", {ratio: 1, en: ham, zh: 火腿}, {ratio: 1, en: jam, zh: 香肠}"));
   const std::pair<std::string, std::string> refused[] = {
       {"{ratio: 1, en: pepper}", "'pepper' is too near to 'pepperoni'"},
       {"{ratio: 1, en: chicken}", "'chicken' is too near to 'cheese'"},
-      {"{ratio: 1, en: ham}", "'ham' is too short an answer"}};
+      {"{ratio: 1, en: onion, zh: 番茄}", "'番茄' is too near to '番茄'"},
+      {"{ratio: 1, en: anchovies, zh: 辣香肠片}", "'辣香肠片' is too near to '辣香肠'"}};
   for (const auto& [answer, problem] : refused) {
     EXPECT_THAT([&] { BuildSurvey(far + ", " + answer); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr(problem)))

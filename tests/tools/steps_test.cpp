@@ -45,10 +45,17 @@ TEST_P(StepsAtAnyRate, PosesAndShakesReachTheSensors) {
     Play("tilt " + pose);
     EXPECT_LT(glm::distance(Input::Acceleration(), gravity), 0.01f) << pose;
   }
-  float joltSeconds = 0;
-  afterFrame = [&] { joltSeconds += glm::length(Input::Acceleration()) > 3.2f ? 1.f / fps : 0; };
-  Play("shake");
-  EXPECT_NEAR(joltSeconds, 0.16f, 0.05f);
+  Play("tilt upright");
+  // A shake jolts the device along one of its axes only; a bare one goes from side to side.
+  for (const auto& [step, axis] : {std::pair("shake", 0), {"shake x", 0}, {"shake y", 1}}) {
+    Vec2 joltSeconds{};
+    afterFrame = [&] {
+      for (int i : {0, 1}) joltSeconds[i] += std::abs(Input::Acceleration()[i]) > 3.2f ? 1.f / fps : 0;
+    };
+    Play(step);
+    EXPECT_NEAR(joltSeconds[axis], 0.16f, 0.05f) << step;
+    EXPECT_EQ(joltSeconds[1 - axis], 0) << step;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fps, StepsAtAnyRate, testing::Values(20, 60, 144));
@@ -82,9 +89,9 @@ TEST_F(Steps, AStepThatCannotBeMadeSaysWhy) {
       {"tap Hidden", "not active"},      {"tap Far", "off the screen"},
       {"wait Under 1", "stays covered"}, {"drag Lid Nobody", "nothing is named"},
       {"drag Lid", "missing"},           {"pinch Lid half", "not a number"},
-      {"shake twice", "too many"},       {"move Lid", "not down"},
+      {"shake z", "none of: x y"},       {"move Lid", "not down"},
       {"type 42", "no field"},           {"wait -1", "negative"},
-      {"press Lid Lid", "already down"}};
+      {"press Lid Lid", "already down"}, {"shake x twice", "too many"}};
   for (const auto& [step, reason] : cases) {
     const auto play = [this, line = step] { Play(line); };
     EXPECT_THAT(play, ThrowsMessage<StepError>(HasSubstr(reason))) << step;

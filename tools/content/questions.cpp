@@ -8,7 +8,6 @@
 
 #include "app/app_constants.h"
 #include "app/files/file_utilities.h"
-#include "app/util/levenshtein_distance.h"
 #include "engine/localization/phrase.h"
 #include "engine/platform/files.h"
 #include "engine/render/sprite.h"
@@ -21,17 +20,24 @@ namespace {
 namespace fs = std::filesystem;
 using QuestionsByNumber = std::map<int, Question>;
 
-/// Refuses answers that one guess with its forgiven slips could come near to both.
+/// Refuses answers that one guess with its forgiven slips could come near to both, in either language.
 std::vector<Answer> ReadAnswers(const Data& list) {
   std::vector<Answer> answers;
+  std::vector<std::vector<std::string>> formsSoFar;
   for (const Data& item : list.Items()) {
     const std::string text = item["en"].Text();
-    if (std::ssize(text) < Survey::ShortestAnswer)
-      item.Fail(fmt::format("'{}' is too short an answer", text));
-    for (const Answer& other : answers) {
-      if (LevenshteinDistance::Compute(text, other.Text) <= Survey::LeastApart)
-        item.Fail(fmt::format("'{}' is too near to '{}'", text, other.Text));
+    if (text.empty()) item.Fail("an answer needs its English word");
+    std::vector<std::string> forms{text};
+    if (item.Has("zh")) forms.push_back(item["zh"].Text());
+    for (const std::vector<std::string>& others : formsSoFar) {
+      for (const std::string& form : forms) {
+        for (const std::string& other : others) {
+          if (Survey::CouldBeConfused(form, other))
+            item.Fail(fmt::format("'{}' is too near to '{}'", form, other));
+        }
+      }
     }
+    formsSoFar.push_back(std::move(forms));
     answers.push_back({item["ratio"].Integer(), text});
   }
   if (std::ssize(answers) < Survey::AnswersToFind) list.Fail("too few answers to win with");

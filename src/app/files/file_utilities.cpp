@@ -32,6 +32,17 @@ std::string FullPath(const std::string& filePath, bool isAbsolutePath) {
   return isAbsolutePath ? filePath : GetWritablePath(filePath);
 }
 
+/// The folder that a file's links may not lead out of.
+fs::path HomeOf(bool isAbsolutePath) { return isAbsolutePath ? "/" : Host::Current().DataFolder(); }
+
+/// The full path of a file to be written, whose folder must not lead out of the data folder.
+std::string TargetPath(const std::string& filePath, bool isAbsolutePath) {
+  const std::string path = FullPath(filePath, isAbsolutePath);
+  if (!isAbsolutePath && !IsWithin(fs::path(path).parent_path(), HomeOf(false)))
+    throw std::invalid_argument("The folder leads out of the data folder: " + filePath);
+  return path;
+}
+
 std::string ReadBytes(const fs::path& file) {
   std::optional<std::string> bytes = ReadFileWhole(file);
   if (!bytes) throw std::runtime_error("Could not read " + file.string());
@@ -84,7 +95,8 @@ std::string FromBase64(std::string_view text) {
 /// `url` is the name as the caller gave it, for the log.
 std::shared_ptr<Texture> DecodePicture(const std::string& name, const std::string& url) {
   if (name.empty()) return nullptr;
-  const std::optional<std::string> bytes = LoadFile(name);
+  std::optional<std::string> bytes;
+  Attempt([&] { bytes = LoadFile(name); });
   std::shared_ptr<Texture> texture = bytes ? Texture::Decode(*bytes) : nullptr;
   if (!texture) Log::Info("Image URL: " + url);
   return texture;
@@ -113,14 +125,14 @@ std::string GetWritablePath(const std::string& relativeFilePath) {
 std::optional<std::string> SaveFile(std::string_view bytes, const std::string& filePath,
                                     bool isAbsolutePath) {
   if (filePath.empty()) return std::nullopt;
-  const std::string path = FullPath(filePath, isAbsolutePath);
+  const std::string path = TargetPath(filePath, isAbsolutePath);
   WriteFileWhole(path, bytes);
   return path;
 }
 
 std::optional<std::string> LoadFile(const std::string& filePath, bool isAbsolutePath) {
-  if (!IsFileExist(filePath, isAbsolutePath)) return std::nullopt;
-  return ReadBytes(FullPath(filePath, isAbsolutePath));
+  if (filePath.empty() || (!isAbsolutePath && LeavesFolder(filePath))) return std::nullopt;
+  return ReadOwnFile(FullPath(filePath, isAbsolutePath), HomeOf(isAbsolutePath));
 }
 
 std::optional<std::string> LoadFileContent(const std::string& filePath, bool isAbsolutePath) {
@@ -133,7 +145,8 @@ std::optional<std::string> LoadFileContent(const std::string& filePath, bool isA
 bool IsFileExist(const std::string& filePath, bool isAbsolutePath) {
   if (filePath.empty() || (!isAbsolutePath && LeavesFolder(filePath))) return false;
   std::error_code unreachable;
-  return fs::is_regular_file(FullPath(filePath, isAbsolutePath), unreachable);
+  const std::string path = FullPath(filePath, isAbsolutePath);
+  return fs::is_regular_file(path, unreachable) && IsWithin(path, HomeOf(isAbsolutePath));
 }
 
 void DeleteFile(const std::string& filePath, bool isAbsolutePath) {
@@ -150,7 +163,7 @@ std::string Md5(const std::string& path) {
 }
 
 void SerializeObjectToFile(std::string_view fileContent, const std::string& fileName) {
-  WriteFileWhole(GetWritablePath(fileName), RecordStream::Wrap(fileContent));
+  WriteFileWhole(TargetPath(fileName, false), RecordStream::Wrap(fileContent));
 }
 
 std::optional<std::string> DeserializeObjectFromFile(const std::string& fileName) {
@@ -158,9 +171,16 @@ std::optional<std::string> DeserializeObjectFromFile(const std::string& fileName
     const std::optional<std::string> bytes = LoadFile(fileName);
     return bytes ? std::optional(RecordStream::Unwrap(*bytes)) : std::nullopt;
   } catch (const std::exception& error) {
-    Log::Error(std::string("ex == ") + error.what());
+    Log::Warning(std::string("ex == ") + error.what());
     throw;
   }
+}
+
+void SetAsideDamaged(const std::string& fileName, std::string_view why) {
+  if (!why.empty()) Log::Warning(why);
+  const fs::path path = GetWritablePath(fileName);
+  // Through a folder that links out, the rename would move another's file.
+  if (IsWithin(path.parent_path(), HomeOf(false))) SetAside(path);
 }
 
 std::string GetPackagedPath(const std::string& fileName) {
@@ -181,7 +201,7 @@ void ReadAndWriteFile2(const std::string& fileName) {
 
 void ReadAndWriteLanguageTextFiles() {
   const LanguageList list =
-      ReadRecord<LanguageList>(AppConstants::LocalFileLanguages).value_or(LanguageList{});
+      ReadRecordOrSetAside<LanguageList>(AppConstants::LocalFileLanguages).value_or(LanguageList{});
   for (const Language& language : list.Languages) {
     WriteTxtFile(fmt::format("{}/{}.txt", AppConstants::FolderLanguages, language.Name));
   }
@@ -240,7 +260,7 @@ std::optional<std::string> DeserializeObjectFromJson(const std::string& fileName
   if (!bytes) return std::nullopt;
   std::string text = DecodeText(*bytes);
   std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-  Log::Error(GetWritablePath(fileName) + ": " + text);
+  Log::Info(GetWritablePath(fileName) + ": " + text);
   return text;
 }
 

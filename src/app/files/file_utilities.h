@@ -21,10 +21,12 @@ std::string GetWritablePath(const std::string& relativeFilePath);
 /// Makes the file's folder if need be, and gives the full path.
 std::optional<std::string> SaveFile(std::string_view bytes, const std::string& filePath,
                                     bool isAbsolutePath = false);
-/// None when the file is missing.
+/// None when the file is missing. Throws a `DamagedFile` for what is not a plain file of a fair size, or
+/// for a link that leads out of the folder.
 std::optional<std::string> LoadFile(const std::string& filePath, bool isAbsolutePath = false);
 /// The text as UTF-8, whatever its byte-order mark says it is; empty when it is missing or unreadable.
 std::optional<std::string> LoadFileContent(const std::string& filePath, bool isAbsolutePath = false);
+/// Whether a plain file is there, by no link that leads out of the folder.
 bool IsFileExist(const std::string& filePath, bool isAbsolutePath = false);
 /// A failure is only logged.
 void DeleteFile(const std::string& filePath, bool isAbsolutePath = false);
@@ -41,6 +43,19 @@ std::optional<std::string> DeserializeObjectFromFile(const std::string& fileName
 template <class Record>
 std::optional<Record> ReadRecord(const std::string& fileName) {
   return FromJson<Record>(DeserializeObjectFromFile(fileName).value_or(""));
+}
+/// Renames what stands in a file's place, so that nothing is lost when a fresh one is written, and logs
+/// `why`.
+void SetAsideDamaged(const std::string& fileName, std::string_view why = {});
+/// The same record, but none for a damaged file, which is set aside.
+template <class Record>
+std::optional<Record> ReadRecordOrSetAside(const std::string& fileName) {
+  try {
+    return ReadRecord<Record>(fileName);
+  } catch (const std::exception& error) {
+    SetAsideDamaged(fileName, error.what());
+    return std::nullopt;
+  }
 }
 
 // Seeding: copies of packaged files.

@@ -7,14 +7,12 @@
 #include <utility>
 
 #include "app/util/string_extensions.h"
+#include "engine/platform/files.h"
 
 namespace mindloft {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-/// Far beyond any record, and well within the stack that copying a value takes.
-constexpr int MaxDepth = 64;
 
 template <class Integer>
 bool Holds(const Json& value) {
@@ -27,7 +25,7 @@ bool Holds(const Json& value) {
 bool JsonCursor::Read(std::string_view text, const Visit& visit) {
   if (StringExtensions::Trim(text).empty()) return false;
   Json document = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-    if (depth > MaxDepth) throw std::runtime_error("JSON is nested too deeply");
+    if (depth > MaxJsonDepth) throw std::runtime_error("JSON is nested too deeply");
     return true;
   });
   visit(JsonCursor(document, true));

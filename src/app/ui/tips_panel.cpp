@@ -9,6 +9,8 @@ REGISTER(TipsPanel)
 
 TipsPanel& TipsPanel::Instance() { return *PerRun<Ref<TipsPanel>>(); }
 
+bool TipsPanel::IsCreated() { return static_cast<bool>(PerRun<Ref<TipsPanel>>()); }
+
 void TipsPanel::DisPlay(const std::string& text) {
   if (!text.empty()) tips->SetText(text);
   if (!std::exchange(isShow, true)) windowToggle->Open();

@@ -20,6 +20,8 @@ class TipsPanel : public Component {
 
   /// The toast created last. Throws when the scene has none.
   static TipsPanel& Instance();
+  /// Whether the scene has one.
+  static bool IsCreated();
 
   /// Shows `text`, which is already translated; an empty one shows the previous message again.
   void DisPlay(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/content/field_check.h"
 #include "engine/content/node_plan.h"
 #include "engine/content/node_properties.h"
 #include "engine/scene/component.h"
@@ -79,9 +80,18 @@ void Instantiation::AsScene(const Template& source) {
   Node::RefreshActive(roots);
 }
 
+void Instantiation::CheckFields(const Node& node) {
+  const NodePlan& plan = *node.m_plan;
+  for (size_t i = 0; i < plan.components.size(); ++i) {
+    node.m_components[i]->CheckFields(FieldCheck(plan.components[i]));
+  }
+  for (const auto& child : node.m_children) CheckFields(*child);
+}
+
 void Instantiation::AsCheck(const Template& source) {
   const std::unique_ptr<Node> node = Make(source.Root(), 0);
   Bind(*node, *node, true);
+  CheckFields(*node);
 }
 
 }  // namespace mindloft

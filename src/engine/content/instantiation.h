@@ -17,6 +17,8 @@ class Instantiation {
   static void AsCheck(const Template& source);
 
  private:
+  /// Lets every component refuse the values it was bound to.
+  static void CheckFields(const Node& node);
   static std::unique_ptr<Node> Make(const std::shared_ptr<const NodePlan>& plan, int layer);
   static void Bind(Node& node, Node& limit, bool checking);
   static Ref<Node> Join(std::unique_ptr<Node> node, Node& parent);

@@ -99,7 +99,7 @@ ComponentPlan& ComponentOf(NodePlan& plan, std::string_view name, const Data& pl
   const std::string_view className = name.substr(0, name.find('#'));
   const TypeInfo* type = TypeInfo::Find(className);
   if (!type || !type->create) place.FailUnknown("class", className, TypeInfo::AllNames());
-  return plan.components.emplace_back(ComponentPlan{std::string(name), type});
+  return plan.components.emplace_back(ComponentPlan{std::string(name), type, {}, place});
 }
 
 void RemoveComponent(NodePlan& plan, std::string_view name) {
@@ -109,6 +109,7 @@ void RemoveComponent(NodePlan& plan, std::string_view name) {
 void ApplyComponent(NodePlan& plan, const std::string& name, const Data& fields) {
   if (IsFalse(fields)) return RemoveComponent(plan, name);
   ComponentPlan& component = ComponentOf(plan, name, fields);
+  component.place = fields;
   if (fields.IsScalar() && fields.Bool()) return;
   for (const auto& [key, value] : fields.Entries()) {
     if (!component.type->FindField(key)) {

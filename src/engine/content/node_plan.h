@@ -15,6 +15,8 @@ struct ComponentPlan {
   std::string name;
   const TypeInfo* type = nullptr;
   std::vector<Data::Entry> fields;
+  /// Where the template last named the component, for mistakes in fields that it left at their defaults.
+  Data place;
 };
 
 /// One node of a template with its parts, parameters and shorthands worked out. Private to the engine.

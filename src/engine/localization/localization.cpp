@@ -95,6 +95,12 @@ std::optional<std::string> Find(const std::string& key) {
 
 std::string Translate(const std::string& key) { return Translate(key, key); }
 
+std::string TranslateNumbered(const std::string& key, int number) {
+  std::string text = Translate(key);
+  if (const size_t at = text.find('#'); at != std::string::npos) text.replace(at, 1, std::to_string(number));
+  return text;
+}
+
 std::string Translate(const std::string& key, const std::string& fallback) {
   return Find(key).value_or(fallback);
 }

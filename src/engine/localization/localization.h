@@ -26,6 +26,8 @@ std::optional<std::string> Find(const std::string& key);
 /// Like `Find`, with the key as the last resort.
 std::string Translate(const std::string& key);
 std::string Translate(const std::string& key, const std::string& fallback);
+/// The translation with its "#" replaced by the number, which each language puts where its grammar wants it.
+std::string TranslateNumbered(const std::string& key, int number);
 
 /// Joins Arabic letters and arranges each line for drawing from left to right.
 std::string ShapeRightToLeft(std::string_view text);

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 #include <vector>
 
@@ -28,15 +30,17 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
-  std::optional<std::string> ReadAll() const {
+  /// Stops after `limit` bytes.
+  std::optional<std::string> ReadAll(size_t limit = std::string::npos) const {
     std::string bytes;
     char buffer[16384];
-    for (;;) {
-      const ssize_t count = read(m_descriptor, buffer, sizeof buffer);
+    while (bytes.size() < limit) {
+      const ssize_t count = read(m_descriptor, buffer, std::min(sizeof buffer, limit - bytes.size()));
       if (count == 0) return bytes;
       if (count > 0) bytes.append(buffer, count);
       if (count < 0 && errno != EINTR) return std::nullopt;
     }
+    return bytes;
   }
 
   bool WriteAll(std::string_view bytes) const {
@@ -49,11 +53,20 @@ class OpenFile {
   }
 
   bool IsOpen() const { return m_descriptor >= 0; }
+  /// Empty when the descriptor cannot tell.
+  std::optional<struct stat> Status() const {
+    struct stat status {};
+    return fstat(m_descriptor, &status) == 0 ? std::optional(status) : std::nullopt;
+  }
   bool Sync() const { return fsync(m_descriptor) == 0; }
 
  private:
   int m_descriptor;
 };
+
+DamagedFile Damaged(const fs::path& file, std::string_view why) {
+  return DamagedFile(fmt::format("{} {}", file.string(), why));
+}
 
 }  // namespace
 
@@ -61,15 +74,44 @@ std::optional<std::string> ReadFileWhole(const std::filesystem::path& file) {
   return OpenFile(file, O_RDONLY).ReadAll();
 }
 
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+  std::error_code error;
+  const fs::path inside =
+      fs::weakly_canonical(path, error).lexically_relative(fs::weakly_canonical(folder, error));
+  return !error && !inside.empty() && *inside.begin() != "..";
+}
+
+std::optional<std::string> ReadOwnFile(const fs::path& file, const fs::path& folder) {
+  std::error_code error;
+  if (fs::symlink_status(file, error).type() == fs::file_type::not_found) return std::nullopt;
+  const fs::path real = fs::canonical(file, error);
+  if (error) throw Damaged(file, "leads nowhere: " + error.message());
+  if (!IsWithin(real, folder)) throw Damaged(file, "leads out of the data folder");
+  // Opening a pipe would otherwise wait for a writer.
+  const OpenFile input(real, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+  const std::optional<struct stat> status = input.IsOpen() ? input.Status() : std::nullopt;
+  if (!status) throw Damaged(file, std::string("cannot be opened: ") + std::strerror(errno));
+  if (!S_ISREG(status->st_mode)) throw Damaged(file, "is not a plain file");
+  std::optional<std::string> bytes;
+  if (static_cast<uintmax_t>(status->st_size) <= MaxFileBytes) bytes = input.ReadAll(MaxFileBytes + 1);
+  if (!bytes) throw Damaged(file, std::string("cannot be read: ") + std::strerror(errno));
+  if (bytes->size() > MaxFileBytes) throw Damaged(file, "is too large");
+  return bytes;
+}
+
 void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes) {
+  if (bytes.size() > MaxFileBytes)
+    throw std::system_error(EFBIG, std::generic_category(), "cannot write " + file.string());
   const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
   std::filesystem::create_directories(folder);
 
   const std::filesystem::path draft = file.string() + DraftEnding;
-  const OpenFile output(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  // Whatever stands under the draft's name is not followed: a link there would lead the bytes elsewhere.
+  unlink(draft.c_str());
+  const OpenFile output(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (!output.IsOpen() || !output.WriteAll(bytes) || !output.Sync() || rename(draft.c_str(), file.c_str())) {
     const int reason = errno;
-    unlink(draft.c_str());
+    if (output.IsOpen()) unlink(draft.c_str());
     throw std::system_error(reason, std::generic_category(), "cannot write " + file.string());
   }
   // The new name outlasts a power cut only once the folder is on disk too.
@@ -95,7 +137,7 @@ void RemoveStaleDrafts(const fs::path& folder) {
 bool SetAside(const std::filesystem::path& file) {
   std::error_code error;
   std::filesystem::path aside = file.string() + ".damaged";
-  for (int number = 2; std::filesystem::exists(aside, error); ++number) {
+  for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number) {
     aside = fmt::format("{}.damaged{}", file.string(), number);
   }
   std::filesystem::rename(file, aside, error);

@@ -2,24 +2,46 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace mindloft {
 
+/// The largest file that the game reads from its data folder, or writes there.
+inline constexpr size_t MaxFileBytes = 32 << 20;
+/// The deepest that a stored JSON text may nest: far beyond any record or preference, and well within the
+/// stack that copying or writing a value takes. A deeper one counts as damaged.
+inline constexpr int MaxJsonDepth = 64;
+
 /// A file's bytes; nothing when it is missing or cannot be read.
 std::optional<std::string> ReadFileWhole(const std::filesystem::path& file);
 
+/// Something in the place of a file that cannot be read as one.
+struct DamagedFile : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Whether `path`, its links followed, is `folder` or lies within it.
+bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& folder);
+
+/// The bytes of a file of `folder`; nothing when there is none. Throws a `DamagedFile` for anything else in
+/// its place: what is not a plain file (a folder, a pipe, a device), a link that leads out of `folder` or
+/// nowhere, a file larger than `MaxFileBytes`, or one that cannot be read. A pipe is never waited for.
+std::optional<std::string> ReadOwnFile(const std::filesystem::path& file,
+                                       const std::filesystem::path& folder);
+
 /// Replaces a file, making its folder if need be. Whatever happens meanwhile, the file holds either all of
-/// its old bytes or all of the new ones. Throws a `std::system_error` when it cannot be written.
+/// its old bytes or all of the new ones. Throws a `std::system_error` when it cannot be written, also when
+/// `bytes` are more than `MaxFileBytes`.
 void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
 
 /// Removes the drafts of writes that were cut short, in the folder and below it: a "NAME.new" file beside its
 /// NAME. Call it only while nothing else writes there.
 void RemoveStaleDrafts(const std::filesystem::path& folder);
 
-/// Renames a damaged file to "NAME.damaged", or "NAME.damaged2" and so on, so that a fresh one can take its
-/// place and nothing is lost. False when it could not be moved.
+/// Renames a damaged file, or whatever else stands in its place, to "NAME.damaged", or "NAME.damaged2" and so
+/// on, so that a fresh one can take its place and nothing is lost. False when it could not be moved.
 bool SetAside(const std::filesystem::path& file);
 
 }  // namespace mindloft

@@ -21,14 +21,21 @@ double Now() { return std::chrono::duration<double>(Host::Current().Uptime()).co
 class Store {
  public:
   Store() : m_file(Host::Current().DataFolder() / "preferences.json") {
-    std::error_code ignored;
-    if (!std::filesystem::exists(m_file, ignored)) return;
-    Json stored = Json::parse(ReadFileWhole(m_file).value_or(""), nullptr, false);
-    if (stored.is_object()) {
-      m_values = std::move(stored);
-    } else {
-      SetAside(m_file);
+    try {
+      const std::optional<std::string> text = ReadOwnFile(m_file, Host::Current().DataFolder());
+      if (!text) return;
+      Json stored = Json::parse(*text, [](int depth, Json::parse_event_t, Json&) {
+        if (depth > MaxJsonDepth) throw DamagedFile("preferences.json is nested too deeply");
+        return true;
+      });
+      if (stored.is_object()) {
+        m_values = std::move(stored);
+        return;
+      }
+    } catch (const std::exception& error) {
+      Log::Warning(error.what());
     }
+    SetAside(m_file);
   }
   ~Store() { Write(); }
 

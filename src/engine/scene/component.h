@@ -11,6 +11,7 @@ namespace mindloft {
 
 class Collider2D;
 class Collider3D;
+class FieldCheck;
 
 /// A piece of behaviour on a node. Its constructor only sets defaults; a template's fields are read after
 /// it, and the work begins in the hooks. No hook runs before the node first becomes active, and an
@@ -56,6 +57,9 @@ class Component : public Object {
   virtual void OnDisable() {}
   /// Only for a component whose create hook has run.
   virtual void OnDestroy() {}
+  /// Only in the content build, once the template's fields have been read and no hook has run: refuses, through
+  /// `check`, values with which the component could not work, such as lists whose lengths must agree.
+  virtual void CheckFields(const FieldCheck& /*check*/) const {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
 

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <csignal>
+
 #include <sstream>
 #include <utility>
 
@@ -11,6 +13,8 @@
 
 namespace mindloft {
 namespace {
+
+constexpr char SettingsFile[] = "settings.conf";
 
 std::string Trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t\r");
@@ -29,16 +33,22 @@ ComputerHost::ComputerHost(std::filesystem::path contentFolder, std::filesystem:
   // memory back when it is freed; glibc would otherwise raise this bar after every such block and keep them
   // in the heap, which they leave full of holes, so that the game grows from level to level.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // A write beyond the limit on a file's size then fails as on a full disk, rather than ending the game.
+  signal(SIGXFSZ, SIG_IGN);
   std::filesystem::create_directories(m_dataFolder);
-  ReadSettings(m_contentFolder / "settings.conf");
-  ReadSettings(m_dataFolder / "settings.conf");
+  ReadSettings(ReadFileWhole(m_contentFolder / SettingsFile).value_or(""));
+  try {
+    ReadSettings(ReadOwnFile(m_dataFolder / SettingsFile, m_dataFolder).value_or(""));
+  } catch (const DamagedFile& damage) {
+    m_damagedSettings = damage.what();
+  }
 }
 
 ComputerHost::~ComputerHost() = default;
 
 /// Lines are "key = value"; those that begin with '#' are comments.
-void ComputerHost::ReadSettings(const std::filesystem::path& file) {
-  std::istringstream lines(ReadFileWhole(file).value_or(""));
+void ComputerHost::ReadSettings(const std::string& text) {
+  std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     const size_t equals = line.find('=');
     if (equals == line.npos || Trimmed(line).starts_with('#')) continue;
@@ -51,6 +61,10 @@ void ComputerHost::Launch(std::string firstScene) {
   m_wantsToQuit = m_inBackground = false;
   m_publisher = std::make_unique<PublisherStandIn>();
   m_engine = std::make_unique<Engine>(*this, std::move(firstScene));
+  // Only a running game can say what it does.
+  if (m_damagedSettings.empty()) return;
+  Log::Warning(std::exchange(m_damagedSettings, {}));
+  SetAside(m_dataFolder / SettingsFile);
 }
 
 void ComputerHost::Shutdown() {

@@ -17,7 +17,8 @@ class ComputerHost : public Host {
   /// The folder "content" beside the running program.
   static std::filesystem::path PackagedContent();
 
-  /// Reads the settings: the packaged defaults, then the data folder's own "settings.conf".
+  /// Reads the settings: the packaged defaults, then the data folder's own "settings.conf", which the first
+  /// launch sets aside when it is damaged.
   ComputerHost(std::filesystem::path contentFolder, std::filesystem::path dataFolder);
   ~ComputerHost() override;
 
@@ -48,7 +49,7 @@ class ComputerHost : public Host {
   HttpClient& Web() { return m_web; }
 
  private:
-  void ReadSettings(const std::filesystem::path& file);
+  void ReadSettings(const std::string& text);
 
   std::filesystem::path m_contentFolder, m_dataFolder;
   std::map<std::string, std::string, std::less<>> m_settings;
@@ -57,6 +58,8 @@ class ComputerHost : public Host {
   std::unique_ptr<PublisherStandIn> m_publisher;
   std::unique_ptr<Engine> m_engine;
   bool m_wantsToQuit = false, m_inBackground = false;
+  /// Why the data folder's settings could not be read, until the game has set them aside.
+  std::string m_damagedSettings;
 };
 
 /// Writes a line of the game's log to standard error.

@@ -48,7 +48,10 @@ Sensors VirtualDevice::Read() const {
   const bool isHalfTurn = std::abs(glm::dot(m_formerAttitude, goal)) < 0.4f;
   sensors.attitude = glm::slerp(m_formerAttitude, goal, isHalfTurn ? std::floor(m_turned) : m_turned);
   sensors.acceleration = glm::inverse(sensors.attitude) * Vec3(0, 0, -1);
-  if (m_shakeLeft > 0) sensors.acceleration.x = m_shakeLeft > ShakeSeconds / 2 ? JoltStrength : -JoltStrength;
+  if (m_shakeLeft > 0) {
+    sensors.acceleration[m_shakeAxis == ShakeAxis::X ? 0 : 1] =
+        m_shakeLeft > ShakeSeconds / 2 ? JoltStrength : -JoltStrength;
+  }
   return sensors;
 }
 

@@ -11,7 +11,9 @@
 namespace mindloft {
 namespace {
 
-constexpr float FlashSeconds = 0.25f, TurnRate = 16, WobbleDegrees = 14;
+constexpr float FlashSeconds = 0.25f, TurnRate = 16, WobbleDegrees = 14, BobPixels = 18;
+/// Where the large phone stands in its frame.
+constexpr float PhoneY = 28;
 
 struct Binding {
   /// Of the button in the strip's template.
@@ -27,7 +29,8 @@ constexpr Binding Bindings[] = {
     {"Right", DeviceOrientation::LandscapeRight, SDLK_RIGHT},
     {"FaceUp", DeviceOrientation::FaceUp, SDLK_u},
     {"FaceDown", DeviceOrientation::FaceDown, SDLK_d},
-    {"Shake", ShakeControl(), SDLK_SPACE},
+    {"Shake", ShakeControl{ShakeAxis::X}, SDLK_SPACE},
+    {"ShakeUp", ShakeControl{ShakeAxis::Y}, SDLK_y},
     {"Back", Key::Back, SDLK_ESCAPE},
     {"Pinch", MouseTool::Pinch},
     {"Twist", MouseTool::Twist},
@@ -95,9 +98,12 @@ void ControlStrip::ShowPose(DeviceOrientation pose, float seconds) {
   phone->Get<Image>()->sprite = model->Get<Image>()->sprite;
   const float turn = DeltaAngle(phone->Angle(), model->Angle());
   phone->SetAngle(phone->Angle() + turn * (1 - std::exp(-TurnRate * seconds)));
-  const bool shaking = m_flashing == Control(ShakeControl());
-  phone->Parent()->SetAngle(shaking ? WobbleDegrees * std::sin(glm::radians(720 * m_flashLeft / FlashSeconds))
-                                    : 0);
+  // Side to side it rocks, and top to bottom it bobs.
+  const ShakeControl* shake = m_flashing ? std::get_if<ShakeControl>(&*m_flashing) : nullptr;
+  const float swing = shake ? std::sin(glm::radians(720 * m_flashLeft / FlashSeconds)) : 0;
+  phone->Parent()->SetAngle(shake && shake->axis == ShakeAxis::X ? WobbleDegrees * swing : 0);
+  phone->Parent()->SetAnchoredPosition(
+      {0, PhoneY + (shake && shake->axis == ShakeAxis::Y ? BobPixels * swing : 0)});
   m_frame->Find("PoseName")->Get<Label>()->text = button->Find("Name")->Get<LocalizedText>()->phrase.Text();
 }
 

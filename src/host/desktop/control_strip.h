@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/engine.h"
+#include "host/common/virtual_device.h"
 #include "host/desktop/mouse_fingers.h"
 
 namespace mindloft {
@@ -13,6 +14,7 @@ namespace mindloft {
 class Node;
 
 struct ShakeControl {
+  ShakeAxis axis = ShakeAxis::X;
   bool operator==(const ShakeControl&) const = default;
 };
 

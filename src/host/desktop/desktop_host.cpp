@@ -151,8 +151,8 @@ void DesktopHost::Use(const Control& control) {
     m_mouse.ToggleHold(m_pointer);
   } else if (const auto* tool = std::get_if<MouseTool>(&control)) {
     m_chosenTool = *tool == m_chosenTool ? MouseTool::Finger : *tool;
-  } else {
-    Device().Shake();
+  } else if (const auto* shake = std::get_if<ShakeControl>(&control)) {
+    Device().Shake(shake->axis);
   }
 }
 

@@ -67,7 +67,13 @@ std::string DesktopHost::SystemLanguage() const {
 std::string DesktopHost::DeviceId() const {
   // Made up for this installation, so that it tells nothing about the computer.
   const std::filesystem::path file = DataFolder() / "device-id";
-  std::string id = ReadFileWhole(file).value_or("");
+  std::string id;
+  try {
+    id = ReadOwnFile(file, DataFolder()).value_or("");
+  } catch (const DamagedFile& damage) {
+    Log::Warning(damage.what());
+    SetAside(file);
+  }
   if (id.empty() || id.find_first_not_of("0123456789abcdef") != id.npos) {
     id = fmt::format("{:016x}{:016x}", RandomSeed(), RandomSeed());
     Guarded([&] { WriteFileWhole(file, id); });

@@ -1,11 +1,10 @@
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/file.h>
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
+#include "host/common/folder_lock.h"
 #include "host/desktop/desktop_host.h"
 
 namespace {
@@ -17,19 +16,6 @@ fs::path DataFolder() {
   if (data && *data) return fs::absolute(data) / "mindloft";
   if (home && *home) return fs::path(home) / ".local/share/mindloft";
   throw std::runtime_error("neither XDG_DATA_HOME nor HOME says where to keep the game's data");
-}
-
-/// Keeps other copies of the game out of the folder until this process ends.
-void Occupy(const fs::path& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0 || access(folder.c_str(), W_OK) != 0) {
-    throw std::runtime_error("cannot keep the game's data in " + folder.string());
-  }
-  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    throw std::runtime_error("the game is already running on " + folder.string());
-  }
 }
 
 void CheckContent(const fs::path& folder) {
@@ -62,7 +48,7 @@ int main(int argc, char** argv) {
   try {
     if (content.empty()) content = mindloft::ComputerHost::PackagedContent();
     CheckContent(content);
-    Occupy(DataFolder());
+    const mindloft::FolderLock lock(DataFolder());
     mindloft::DesktopHost(content, DataFolder(), development).Run(scene);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

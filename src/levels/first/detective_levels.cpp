@@ -4,6 +4,8 @@
 
 #include "engine/input/drag.h"
 #include "mechanics/detectors/swipe_listener.h"
+#include "mechanics/field_rules.h"
+#include "mechanics/kinds/clue_case_cell_manager.h"
 #include "mechanics/proof_gate.h"
 
 namespace mindloft {
@@ -16,31 +18,8 @@ void PlayFirstEntry(Ref<Node> node) {
 }  // namespace
 
 /// The answer stands only when all four clues have been found.
-class Level379CellManager : public BaseCellManager {
-  COMPONENT(Level379CellManager, BaseCellManager)
-  FIELDS(CorrectTransition, WrongTransition, ShowYourClueText)
-  HANDLERS(Clue1Found, Clue2Found, Clue3Found, Clue4Found, CheckAnswer, ShowClueText)
-
-  Ref<Node> CorrectTransition, WrongTransition, ShowYourClueText;
-  bool clue1Found = false, clue2Found = false, clue3Found = false, clue4Found = false;
-
-  void Clue1Found() { clue1Found = true; }
-  void Clue2Found() { clue2Found = true; }
-  void Clue3Found() { clue3Found = true; }
-  void Clue4Found() { clue4Found = true; }
-  bool IsProven() const { return clue1Found && clue2Found && clue3Found && clue4Found; }
-
-  void CheckAnswer() {
-    if (IsProven()) {
-      Play(CorrectTransition);
-      ReportSuccess();
-    } else {
-      Play(WrongTransition);
-      ReportFailure();
-    }
-  }
-
-  void ShowClueText() { PassProofGate(IsProven(), TransitionsOf(ShowYourClueText)); }
+class Level379CellManager : public FourClueCaseCellManager {
+  COMPONENT(Level379CellManager, FourClueCaseCellManager)
 };
 REGISTER(Level379CellManager)
 
@@ -59,6 +38,12 @@ class Level387CellManager : public BaseCellManager {
   std::vector<bool> IsKeyDragged;
   std::vector<float> TargetRadius;
   std::vector<int> lastTriedDoor, openDoorIndexes;
+
+  void CheckFields(const FieldCheck& check) const override {
+    for (const auto& [list, field] : {std::pair{&Keys, "Keys"}, {&KeyPocket, "KeyPocket"}, {&Doors, "Doors"}})
+      check.Require(list->size() == std::size(FittingHandle), field, "needs one for each key");
+    check.Require(FieldRules::Indexes(FittingHandle, DoorHandles.size()), "DoorHandles", "lacks a key's handle");
+  }
 
   void OnStart() override {
     BaseCellManager::OnStart();
@@ -112,6 +97,10 @@ class Level388CellManager : public BaseCellManager {
   Ref<SwipeListener> SwipeController;
   std::vector<int> CompletedPaintings;
   PatientSwipes patience;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(Canvases.size() == Painters.size(), "Canvases", "needs one for each of the Painters");
+  }
 
   void OnStart() override {
     BaseCellManager::OnStart();
@@ -188,6 +177,11 @@ class Level390CellManager : public BaseCellManager {
   bool isCameraFlashInPlace = false, isSuccess = false;
   /// Seconds until the verdict.
   float flashTimer = 0;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(std::ssize(Objects) > CameraIndex, "Objects", "lacks the camera");
+    check.Require(Targets.size() == Statues.size(), "Targets", "needs one for each of the Statues");
+  }
 
   void OnStart() override {
     BaseCellManager::OnStart();

@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/physics_2d.h"
 #include "mechanics/detectors/swipe_listener.h"
+#include "mechanics/field_rules.h"
 #include "mechanics/moves.h"
 
 namespace mindloft {
@@ -47,6 +48,11 @@ class Level183CellManager : public BaseCellManager {
   int currentStage = 0, targetStage = 0;
   RunState currentRunState = RunState::None;
   PatientSwipes patience;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(Doors.size() == LegSwipes.size(), "Doors", "needs one for each leg of the run");
+    check.Require(std::ssize(Positions) == LastStage + 1, "Positions", "needs a station at each end of each leg");
+  }
 
   void OnStart() override {
     Super::OnStart();

@@ -1,6 +1,7 @@
 #include "engine/input/drag.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/ui/image.h"
+#include "mechanics/field_rules.h"
 #include "mechanics/moves.h"
 
 namespace mindloft {
@@ -27,6 +28,13 @@ class Level268CellManager : public BaseCellManager {
   std::vector<int> answerList, tmpAnswers;
   /// Local, so that they hold when the screen changes.
   std::vector<Vec2> defaultPositions;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(FieldRules::AllOfLength(Count, playerTransforms, dragList, buttonList, imageList, answerList),
+                  "answerList", "the pieces, their drags, buttons and images and the answers need three each");
+    check.Require(boxColliders.size() == 2 * Count, "boxColliders", "needs the three slots' and the three pieces'");
+    check.Require(FieldRules::Indexes(answerList, Count, 1), "answerList", "names a piece that is not there");
+  }
 
   void OnStart() override {
     Super::OnStart();

@@ -3,8 +3,9 @@
 #include <array>
 
 #include "engine/input/pointer.h"
-#include "mechanics/detectors/gyro_utility.h"
+#include "mechanics/detectors/pose_watch.h"
 #include "mechanics/detectors/shake_listener.h"
+#include "mechanics/field_rules.h"
 #include "mechanics/moves.h"
 
 namespace mindloft {
@@ -16,21 +17,16 @@ constexpr double PinchedSmall = 0.4;
 }  // namespace
 
 /// Something changes colour when the device is turned upside down.
-class Level14CellManager : public BaseCellManager {
-  COMPONENT(Level14CellManager, BaseCellManager)
+class Level14CellManager : public PoseWatchCellManager {
+  COMPONENT(Level14CellManager, PoseWatchCellManager)
   FIELDS(transition)
 
   /// Ends by calling `NextStep`.
   Ref<TransitionSet> transition;
   bool deviceUpsideDown = false;
 
-  void OnStart() override {
-    BaseCellManager::OnStart();
-    GyroUtility::ResetRotation();
-  }
-
   void OnUpdate() override {
-    if (FirstTime(deviceUpsideDown, GyroUtility::IsRolledUpsideDown(0))) Play(transition);
+    if (FirstPose(deviceUpsideDown, {DeviceOrientation::PortraitUpsideDown}, 0)) Play(transition);
   }
 };
 REGISTER(Level14CellManager)
@@ -40,15 +36,21 @@ class Level101CellManager : public BaseCellManager {
   COMPONENT(Level101CellManager, BaseCellManager)
   FIELDS(shield, shieldRotate, wallet, finalTransitions)
 
+  static constexpr float SqueezedEnough = 0.8f;
+
   Ref<Node> shield, shieldRotate, wallet;
   /// Ends by calling `NextStep`.
   Ref<TransitionSet> finalTransitions;
   bool solvedBool = false;
 
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(FieldRules::PinchCanReach(*shield, SqueezedEnough), "shield", "its pinch cannot squeeze it enough");
+  }
+
   void OnUpdate() override {
     if (solvedBool) return;
     FollowScale(*shield, {wallet, shieldRotate});
-    if (!FirstTime(solvedBool, shield->LocalScale().x < 0.8f)) return;
+    if (!FirstTime(solvedBool, shield->LocalScale().x < SqueezedEnough)) return;
     FreezePinch(*shield);
     Play(finalTransitions);
   }
@@ -60,13 +62,19 @@ class Level118CellManager : public BaseCellManager {
   COMPONENT(Level118CellManager, BaseCellManager)
   FIELDS(shield, cloud, scaleTransitions)
 
+  static constexpr float GrownEnough = 1.1f;
+
   Ref<Node> shield, cloud;
   /// Ends by calling `NextStep`.
   Ref<TransitionSet> scaleTransitions;
   bool solvedBool = false;
 
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(FieldRules::PinchCanReach(*shield, GrownEnough, true), "shield", "its pinch cannot spread it enough");
+  }
+
   void OnUpdate() override {
-    if (!FirstTime(solvedBool, shield->LocalScale().x > 1.1f)) return;
+    if (!FirstTime(solvedBool, shield->LocalScale().x > GrownEnough)) return;
     FollowScale(*shield, {cloud});
     Play(scaleTransitions);
   }
@@ -106,6 +114,10 @@ class Level274CellManager : public BaseCellManager {
   float finalTransitionWaitTime = 0;
   bool solvedBool = false;
 
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(FieldRules::PinchCanReach(*shield, PinchedSmall), "shield", "its pinch cannot make the key small enough");
+  }
+
   void OnStart() override {
     BaseCellManager::OnStart();
     keyImage->Add<Selectable>()->deselectOnUp = true;
@@ -135,6 +147,13 @@ class Level275CellManager : public BaseCellManager {
   /// Three of each. A shield's transitions end by calling `NextStep`.
   std::vector<Ref<Node>> shield, transitionss;
   std::array<bool, 3> solvedBool{};
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(FieldRules::AllOfLength(solvedBool.size(), shield, transitionss), "shield",
+                  "needs three, and a transitionss for each");
+    check.Require(std::ranges::all_of(shield, [](const Ref<Node>& flame) { return FieldRules::PinchCanReach(*flame, PinchedSmall); }),
+                  "shield", "a pinch cannot put each of them out");
+  }
 
   void OnUpdate() override {
     for (size_t i = 0; i < solvedBool.size(); ++i) {

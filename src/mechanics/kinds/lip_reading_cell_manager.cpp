@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/video/video_player.h"
+#include "mechanics/field_rules.h"
 #include "mechanics/moves.h"
 
 namespace mindloft {
@@ -29,6 +30,15 @@ class LipReadingCellManager : public BaseCellManager {
   /// The words tapped in this attempt.
   std::vector<int> orderList;
   bool protectFromClicking = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(std::ssize(answer) == questionStepSize, "answer", "needs one word for each step");
+    check.Require(FieldRules::Indexes(answer, wordTexts.size()), "answer", "names a word that is not there");
+    for (const auto& [marks, field] : {std::pair{&selectedImages, "selectedImages"},
+                                       {&wrongImages, "wrongImages"}, {&trueImages, "trueImages"}}) {
+      check.Require(marks->size() == wordTexts.size(), field, "needs one for each of the wordTexts");
+    }
+  }
 
   void OnStart() override {
     BaseCellManager::OnStart();

@@ -5,6 +5,7 @@
 
 #include "app/util/utility_extensions.h"
 #include "engine/ui/button.h"
+#include "mechanics/field_rules.h"
 #include "mechanics/moves.h"
 
 namespace mindloft {
@@ -47,6 +48,14 @@ class MatchPairsCellManager : public MatchingCellManager {
   bool cantClickNow = false;
   int clickCounter = 0;
   std::array<int, 2> tempIndex{};
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(answers1 != answers2, "answers2", "must be another object than answers1");
+    for (const auto& [index, field] : {std::pair{answers1, "answers1"}, {answers2, "answers2"}}) {
+      check.Require(FieldRules::Indexes({&index, 1}, rectTransforms.size()), field,
+                    "names an object that is not among the rectTransforms");
+    }
+  }
 
   void SelectPairObject(int index) {
     if (cantClickNow || clickCounter == 2) return;
@@ -111,6 +120,15 @@ class MatchThePiecesCellManager : public MatchingCellManager {
   int currentIndex = -1;
   std::vector<int> tmpAnswers;
 
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(lineTransitions.size() == answers.size(), "lineTransitions", "needs one for each of the answers");
+    check.Require(matchStep >= 1 && matchStep <= std::ssize(answers), "matchStep", "cannot be reached with the answers");
+    for (const Answer& pair : answers) {
+      check.Require(FieldRules::Indexes(std::array{pair.answer1, pair.answer2}, buttons.size(), 1), "answers",
+                    "names a piece that is not among the buttons");
+    }
+  }
+
   Button& Piece(int index) const { return *buttons.at(index - 1); }
 
   void Click(int index) {
@@ -158,6 +176,13 @@ class MatchWaysCellManager : public MatchingCellManager {
   std::vector<int> answers;
   int counter = 0;
   std::vector<int> tmpOrderList;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(std::ssize(numbers) == PlaceCount, "numbers", "needs a marker for each of the four taps");
+    check.Require(std::ssize(answers) == PlaceCount, "answers", "needs the four places in their order");
+    check.Require(FieldRules::Indexes(answers, numbersPositions.size(), 1), "answers",
+                  "names a place that is not among the numbersPositions");
+  }
 
   void Click(int order) {
     if (counter == PlaceCount || std::ranges::count(tmpOrderList, order) > 0) return;
@@ -212,6 +237,12 @@ class MatchCoupleCellManager : public MatchingCellManager {
   std::array<int, 2> tempIndex{};
   /// No item is chosen on its way back, or the spot that it is passing would become its place.
   Animation slideBack;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(answers.size() == tempIndex.size(), "answers", "needs the left item and the right one");
+    check.Require(FieldRules::Indexes(answers, rectTransforms.size(), 1), "answers",
+                  "names an item that is not among the rectTransforms");
+  }
 
   Ref<Node> Item(int index) const { return rectTransforms.at(index - 1); }
 

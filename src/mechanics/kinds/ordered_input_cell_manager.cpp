@@ -1,6 +1,7 @@
 #include "engine/content/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "mechanics/field_rules.h"
 #include "mechanics/moves.h"
 
 namespace mindloft {
@@ -28,6 +29,10 @@ class OrderedInputCellManager : public BaseCellManager {
   std::vector<int> orderList;
   std::vector<Ref<Node>> numberBoxList;
   int order = 0;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(std::ssize(answer) == questionStepSize, "answer", "needs one number for each step");
+  }
 
   void SetNumberOnObject(Ref<Button> button) {
     Node& tapped = button->Owner();

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 #include "app/app_constants.h"
-#include "app/util/levenshtein_distance.h"
 #include "app/util/transform_extensions.h"
 #include "app/util/utility_extensions.h"
 #include "engine/content/template.h"
@@ -48,7 +48,8 @@ class AnswerBox94Controls : public Component {
 
 /// An answer that has not been found yet.
 struct AnswerRatio {
-  /// As it is stored, which is in English; guesses are held against this in every language.
+  /// As it is stored, which is in English; guesses are held against this in every language, and against
+  /// its translation in the player's.
   std::string Answer;
   int Ratio = 0;
   /// The `transtion` of its box.
@@ -137,14 +138,15 @@ class Percent94CellManager : public BaseCellManager {
   /// Takes the answer nearest to the guess off the list, if any is near enough; of equals, the most frequent.
   std::optional<AnswerRatio> SimilarityCheck(const std::string& inputText) {
     auto nearest = answerBoxes.end();
-    int least = Survey::ForgivenSlips + 1;
+    int least = std::numeric_limits<int>::max();
     for (auto entry = answerBoxes.begin(); entry != answerBoxes.end(); ++entry) {
-      const int distance = LevenshteinDistance::Compute(inputText, entry->Answer);
-      UtilityExtensions::Print(
-          this, fmt::format("Similarity: {} for {} === {}", distance, entry->Answer, inputText));
-      if (distance >= least) continue;
-      least = distance;
-      nearest = entry;
+      for (const std::string& form : {entry->Answer, Localization::Translate(entry->Answer)}) {
+        const int distance = Survey::Nearness(inputText, form);
+        UtilityExtensions::Print(this, fmt::format("Similarity: {} for {} === {}", distance, form, inputText));
+        if (distance < 0 || distance >= least) continue;
+        least = distance;
+        nearest = entry;
+      }
     }
     if (nearest == answerBoxes.end()) return {};
     const AnswerRatio match = *nearest;

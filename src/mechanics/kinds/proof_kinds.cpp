@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/field_check.h"
 #include "mechanics/moves.h"
 
 namespace mindloft {
@@ -51,6 +52,10 @@ class IllusionCellManager : public BaseCellManager {
   Ref<TransitionSet> showYourProofTransitions;
   /// A mark for each piece to be laid.
   std::vector<bool> preSteps;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(std::ssize(preSteps) == questionStepSize, "preSteps", "needs a mark for each step");
+  }
 
   void NextStepWithInteraction(const Contact& objects) override {
     if (HasStepsLeft(*this) && objects.size() == 2) {

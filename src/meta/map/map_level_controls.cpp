@@ -110,10 +110,10 @@ void MapLevelControls::SetMapLevel(int levelNo) {
   SetActiveLevel(levelNo);
   levelWindow->Open();
   characterLevelImage->SetSprite(GetCharacterSprite(levelNo));
-  levelText->SetText(Localization::Translate("Level") + " " + std::to_string(levelNo));
+  levelText->SetText(Localization::TranslateNumbered("LevelNumbered", levelNo));
   const int episode = EpisodeAt(levelNo);
   episodeText->Owner().SetActive(episode != 0);
-  episodeText->SetText(Localization::Translate("JourneyEpisode") + " " + std::to_string(episode));
+  episodeText->SetText(Localization::TranslateNumbered("JourneyEpisode", episode));
   tempLevelNo = levelNo;
   ShowNativeAd(true);
   ShowPromotionTile(false);

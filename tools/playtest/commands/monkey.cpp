@@ -27,7 +27,7 @@ class Prankster {
     for (int finger = 1; finger <= FingerCount; ++finger) UseFinger(finger);
     Engine& engine = m_game.host.Running();
     if (Happens(0.3f)) m_game.host.Device().TurnTo(static_cast<DeviceOrientation>(m_random.Range(1, 7)));
-    if (Happens(0.2f)) m_game.host.Device().Shake();
+    if (Happens(0.2f)) m_game.host.Device().Shake(m_random.Range(0, 2) ? ShakeAxis::Y : ShakeAxis::X);
     if (Happens(0.1f)) engine.Send(Key::Back);
     if (m_game.host.keyboardShown && Happens(4)) engine.Send(Keystroke());
     Happens(0.1f) ? m_game.Pause(m_random.Range(0.f, 600.f)) : m_game.Frame();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "app/profile_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "play/base_cell_manager.h"
@@ -69,6 +70,11 @@ void Trial::Snap(int question, std::string_view view) {
 
 bool Trial::Report(Json result) {
   host.Shutdown();
+  for (const std::string& line : host.errorLines) m_problems.push_back("error: " + line);
+  // Progress that the game could not keep fails the trial, however well it played.
+  const auto unsaved = std::ranges::find_if(
+      host.logLines, [](const std::string& line) { return line.starts_with(ProfileManager::NotSaved); });
+  if (unsaved != host.logLines.end()) m_problems.push_back(*unsaved);
   const size_t errors = m_problems.size() + host.faults.size();
   result["errors"] = errors;
   if (!host.faults.empty()) m_problems.push_back("fault: " + host.faults.front());

@@ -48,7 +48,16 @@ bool ScriptedHost::AcquireGraphics() { return AcquireOffscreenGraphics(); }
 void ScriptedHost::WriteLog(LogLevel level, std::string_view line) {
   logLines.emplace_back(line);
   if (level == LogLevel::Fault) faults.emplace_back(line);
-  if (level == LogLevel::Fault || verbose) PrintLog(level, line);
+  if (level == LogLevel::Error) errorLines.emplace_back(line);
+  if (level == LogLevel::Fault || level == LogLevel::Error || verbose) PrintLog(level, line);
+}
+
+size_t ScriptedHost::ReadMicrophone(std::span<int16_t> samples) {
+  if (!microphoneOn) return 0;
+  const size_t count = std::min(samples.size(), microphone->size());
+  std::copy_n(microphone->begin(), count, samples.begin());
+  microphone->erase(microphone->begin(), microphone->begin() + static_cast<std::ptrdiff_t>(count));
+  return count;
 }
 
 std::chrono::milliseconds ScriptedHost::Uptime() const {

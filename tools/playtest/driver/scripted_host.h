@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/common/computer_host.h"
+#include "host/common/folder_lock.h"
 
 namespace mindloft {
 
@@ -32,7 +33,8 @@ class TemporaryFolder {
   std::filesystem::path m_path;
 };
 
-/// A host without a display, whose time is simulated. A test sets what the device reports, and reads what
+/// A host without a display, whose time is simulated. It holds its data folder as the desktop game does, and
+/// throws when another holds it. A test sets what the device reports, and reads what
 /// the game asked of it; both outlast a relaunch.
 class ScriptedHost final : private TemporaryFolder, public ComputerHost {
  public:
@@ -53,12 +55,17 @@ class ScriptedHost final : private TemporaryFolder, public ComputerHost {
   bool wholeLog = true;
   bool networkReachable = true;
   std::chrono::seconds utcOffset{0};
+  /// What the device's microphone has heard and not yet handed over; without it, the device has none.
+  std::optional<std::vector<int16_t>> microphone;
+  bool microphoneOn = false;
   /// Replaces the virtual device's readings while it is set.
   std::optional<Sensors> sensors;
   /// Answers by address. Any other address fails, but for those on 127.0.0.1, which are really fetched.
   std::map<std::string, HttpResponse> webPages;
 
   std::vector<std::string> logLines, faults, openedUrls, requestedUrls;
+  /// Lines logged at error level. The driver counts each as a problem, unless it was expected.
+  std::vector<std::string> errorLines;
   std::vector<PlatformCall> platformCalls;
   /// Those scheduled and not cancelled.
   std::vector<LocalNotification> notifications;
@@ -80,6 +87,9 @@ class ScriptedHost final : private TemporaryFolder, public ComputerHost {
   Sensors ReadSensors() const override { return sensors.value_or(ComputerHost::ReadSensors()); }
   void SetTextInput(bool active, Rect) override { keyboardShown = active; }
   void WriteLog(LogLevel level, std::string_view line) override;
+  bool StartMicrophone(int) override { return microphoneOn = microphone.has_value(); }
+  void StopMicrophone() override { microphoneOn = false; }
+  size_t ReadMicrophone(std::span<int16_t> samples) override;
   bool WantsWholeLog() const override { return wholeLog; }
   UtcTime DeviceTime() const override { return m_bootTime + Uptime(); }
   std::chrono::seconds UtcOffset() const override { return utcOffset; }
@@ -99,6 +109,7 @@ class ScriptedHost final : private TemporaryFolder, public ComputerHost {
                              const std::vector<PlatformValue>& arguments) override;
 
  private:
+  FolderLock m_lock{DataFolder()};
   UtcTime m_bootTime = std::chrono::sys_days(std::chrono::year(2025) / 6 / 10) + std::chrono::hours(10);
   std::chrono::duration<double> m_uptime{0};
   int m_bootCount = 1;

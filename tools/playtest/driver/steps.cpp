@@ -313,7 +313,9 @@ class Step {
   }
 
   void Shake() {
-    m_game.host.Device().Shake();
+    m_game.host.Device().Shake(m_words.empty()
+                                   ? ShakeAxis::X
+                                   : Choose<ShakeAxis>(Word(""), {{"x", ShakeAxis::X}, {"y", ShakeAxis::Y}}));
     m_game.Wait(VirtualDevice::ShakeSeconds * 2);
   }
 
