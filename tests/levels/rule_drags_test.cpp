@@ -47,6 +47,15 @@ TEST_F(RuleDragsTest, OnlyNumberedPiecesMergeAndTheLastOneEndsTheLevel) {
   EXPECT_TRUE(IsSolved());
 }
 
+TEST_F(RuleDragsTest, EachPieceCountsOnceAndOnlyInItsOwnBin) {
+  OpenQuestion(342);
+  Play("drag Peel Recycling \n drag Paper Trash \n drag Glasses Trash \n wait 0.6 \n drag Peel Trash \n"
+       "drag Paper Recycling \n wait 1");
+  EXPECT_EQ(Logic().stepSize, 2);
+  Play("drag Bottle Recycling \n wait 1");
+  EXPECT_TRUE(IsSolved());
+}
+
 using LevelChecks = EngineTest;
 
 TEST_F(LevelChecks, ValuesWithWhichTheRuleCannotWorkAreRefused) {
