@@ -20,6 +20,27 @@ TEST_F(AnswerProofsTest, EachSheepCountsOnceHoweverOftenItIsTapped) {
   EXPECT_TRUE(IsSolved());
 }
 
+TEST_F(AnswerProofsTest, TheProposerCountsOnlyOnceTheRingIsFound) {
+  const struct {
+    const char* steps;
+    int failures;
+    bool asks, wins;
+  } cases[] = {
+      {"tap BenButton", 1, true, false},
+      {"tap Ben/Flowers \n wait 0.8 \n tap MaxButton", 1, false, false},
+      {"tap Ben/Flowers \n wait 0.8 \n tap BenButton", 0, false, true},
+  };
+  for (const auto& test : cases) {
+    OpenQuestion(318);
+    int failures = 0;
+    CountFailures(failures);
+    Play(std::string(test.steps) + "\n wait 0.3");
+    EXPECT_EQ(failures, test.failures) << test.steps;
+    EXPECT_EQ(static_cast<bool>(Find("RingNote")), test.asks) << test.steps;
+    EXPECT_EQ(IsSolved(), test.wins) << test.steps;
+  }
+}
+
 TEST_F(AnswerProofsTest, ACaseFailsAnAnswerBeforeEveryClueAndAsksOnlyWhileOneIsMissing) {
   const struct {
     int question;

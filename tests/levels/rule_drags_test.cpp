@@ -59,9 +59,9 @@ TEST_F(RuleDragsTest, EachPieceCountsOnceAndOnlyInItsOwnBin) {
   EXPECT_TRUE(IsSolved());
 }
 
-using LevelChecks = EngineTest;
+using TrickLevelChecks = EngineTest;
 
-TEST_F(LevelChecks, ValuesWithWhichTheRuleCannotWorkAreRefused) {
+TEST_F(TrickLevelChecks, ValuesWithWhichTheRuleCannotWorkAreRefused) {
   const std::pair<const char*, const char*> cases[] = {
       {"Level330CellManager: {questionStepSize: 2}", "Level330CellManager.questionStepSize"},
       {"Level342CellManager: {trashItems: [{name: Peel}], recycleItems: [{name: Peel}]}",
