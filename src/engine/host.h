@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -124,6 +125,14 @@ class Host {
   /// True once, when the request has ended and `response` holds its outcome.
   virtual bool PollHttp(int ticket, HttpResponse& response) = 0;
   virtual void OpenUrl(const std::string& url) = 0;
+
+  /// Starts listening to the default microphone, in one channel at `rate` samples a second. False where there
+  /// is none, or it cannot be opened.
+  virtual bool StartMicrophone(int /*rate*/) { return false; }
+  virtual void StopMicrophone() {}
+  /// Moves what the microphone has heard since the last call into `samples`, up to their number, and says
+  /// how many it moved.
+  virtual size_t ReadMicrophone(std::span<int16_t> /*samples*/) { return 0; }
 
   virtual void ScheduleNotification(const LocalNotification& notification) = 0;
   virtual void CancelNotifications() = 0;

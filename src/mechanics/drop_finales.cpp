@@ -6,8 +6,10 @@ void PlayFirstChild(Ref<Node> node) {
   if (node && node->ChildCount() > 0) Play(TransitionsOf(node->Child(0)));
 }
 
-void RunDropFinale(BaseCellManager& level, Ref<Node> finalTransition, float seconds) {
-  RunFinale(level, 0, TransitionsOf(finalTransition), seconds);
+void DropFinaleCellManager::RunFinalRoutine() {
+  RunFinale(*this, 0, TransitionsOf(finalTransition), finalTransitionWaitTime);
 }
+
+REGISTER(DropFinaleCellManager)
 
 }  // namespace mindloft

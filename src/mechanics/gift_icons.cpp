@@ -1,6 +1,5 @@
 #include "mechanics/gift_icons.h"
 
-#include "mechanics/drop_finales.h"
 #include "mechanics/hud_props.h"
 
 namespace mindloft {
@@ -17,8 +16,6 @@ void GiftIconsCellManager::OnStart() {
 void GiftIconsCellManager::NextStep() { CountStep(*this); }
 
 void GiftIconsCellManager::Unpin(Node& gift) { Hud::Undock(gift); }
-
-void GiftIconsCellManager::RunFinalRoutine() { RunDropFinale(*this, finalTransition, finalTransitionWaitTime); }
 
 REGISTER(GiftIconsCellManager)
 

@@ -1,22 +1,18 @@
 #pragma once
 
-#include "play/base_cell_manager.h"
+#include "mechanics/drop_finales.h"
 
 namespace mindloft {
 
 /// The base of a level whose two gift props lie over the game screen's two gift icons, the one over the
-/// advertisement button and the one over the photo button, and stay there until they are dragged. A prop whose
-/// icon is not on the screen (a photo copy, the daily challenge) stays where the template put it; the icons
-/// themselves are left alone. `NextStep` only counts; the level's drops end it.
-class GiftIconsCellManager : public BaseCellManager {
-  COMPONENT(GiftIconsCellManager, BaseCellManager)
-  FIELDS(finalTransition, finalTransitionWaitTime, gift1, gift2)
+/// advertisement button and the one over the photo button, and stay there until they are dragged. A prop
+/// whose icon is not on the screen (a photo copy, the daily challenge) stays where the template put it; the
+/// icons themselves are left alone. `NextStep` only counts; the level's drops end it.
+class GiftIconsCellManager : public DropFinaleCellManager {
+  COMPONENT(GiftIconsCellManager, DropFinaleCellManager)
+  FIELDS(gift1, gift2)
 
  public:
-  /// Its transitions, if any, are the pay-off.
-  Ref<Node> finalTransition;
-  /// Seconds from the last drop to the success.
-  float finalTransitionWaitTime = 1;
   /// Over the icon of the advertisement button, and over that of the photo button.
   Ref<Node> gift1, gift2;
 
@@ -26,7 +22,6 @@ class GiftIconsCellManager : public BaseCellManager {
  protected:
   /// Takes a gift off its icon, to stay where it is from now on.
   static void Unpin(Node& gift);
-  void RunFinalRoutine();
 };
 
 }  // namespace mindloft

@@ -47,9 +47,9 @@ std::vector<Ref<TransitionSet>> AllTransitionsOf(const Node& node) {
   return sets;
 }
 
-void PlayFirstInChildren(Ref<Node> node) {
-  if (node) Play(node->GetInChildren<TransitionSet>());
-}
+Ref<TransitionSet> TransitionsUnder(Ref<Node> node) { return node ? node->GetInChildren<TransitionSet>() : nullptr; }
+
+void PlayFirstInChildren(Ref<Node> node) { Play(TransitionsUnder(node)); }
 
 void Play(Ref<AudioSource> source) {
   if (source) source->Play();

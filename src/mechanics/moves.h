@@ -29,6 +29,8 @@ void SucceedAfter(BaseCellManager& level, float seconds);
 Ref<TransitionSet> TransitionsOf(Ref<Node> node);
 /// All the sets on the node itself, in their order.
 std::vector<Ref<TransitionSet>> AllTransitionsOf(const Node& node);
+/// The first set on the node or on the active nodes below it; empty where there is none.
+Ref<TransitionSet> TransitionsUnder(Ref<Node> node);
 /// Starts the first set on the node or on the active nodes below it, if there is one.
 void PlayFirstInChildren(Ref<Node> node);
 /// Does nothing for a missing source.

@@ -9,18 +9,27 @@ bool PassProofGate(bool proven, Ref<TransitionSet> showYourProof) {
   return proven;
 }
 
+Ref<TransitionSet> ProofRequest(Ref<Node> showYourProof, HintAt at) {
+  return at == HintAt::On ? TransitionsOf(showYourProof) : TransitionsUnder(showYourProof);
+}
+
 bool JudgeOption(BaseCellManager& level, int index, AnswerOptions options) {
   if (index == options.right) {
     level.ReportSuccess();
     return true;
   }
-  if (!options.count || (index >= 0 && index < *options.count)) level.ReportFailure();
+  if (options.count && (index < 0 || index >= *options.count)) return false;
+  if (options.wrong == WrongAnswer::ClearsCount) {
+    level.Failure();
+  } else {
+    level.ReportFailure();
+  }
   return false;
 }
 
 bool AnswerWithProof(BaseCellManager& level, bool proven, Ref<Node> showYourProof, int index,
                      AnswerOptions options) {
-  return PassProofGate(proven, TransitionsOf(showYourProof)) && JudgeOption(level, index, options);
+  return PassProofGate(proven, ProofRequest(showYourProof, options.hint)) && JudgeOption(level, index, options);
 }
 
 bool AllFound(const std::vector<bool>& clues) { return std::ranges::find(clues, false) == clues.end(); }

@@ -8,15 +8,26 @@
 
 namespace mindloft {
 
-/// How a level's option buttons are numbered.
+/// Where the request for a proof starts: the hint node's own set, or the first set on it or below it.
+enum class HintAt { On, Under };
+/// What a wrong option reports: the game's failure, which keeps the level's count, or the level's own,
+/// which clears the count first.
+enum class WrongAnswer { KeepsCount, ClearsCount };
+
+/// How a level's option buttons are numbered, and how it answers them.
 struct AnswerOptions {
   int right = 0;
   /// With a count, an index outside it is ignored. Without one, every other index is wrong.
   std::optional<int> count = std::nullopt;
+  HintAt hint = HintAt::On;
+  WrongAnswer wrong = WrongAnswer::KeepsCount;
 };
 
 /// Gives `proven` back, and plays the request for a proof when there is none.
 bool PassProofGate(bool proven, Ref<TransitionSet> showYourProof);
+
+/// The set that asks for the proof, at its place.
+Ref<TransitionSet> ProofRequest(Ref<Node> showYourProof, HintAt at);
 
 /// Reports success for the right option, and says so; reports a failure for a wrong one.
 bool JudgeOption(BaseCellManager& level, int index, AnswerOptions options);

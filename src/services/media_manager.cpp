@@ -3,6 +3,8 @@
 #include "app/app_constants.h"
 #include "app/files/file_utilities.h"
 #include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/host.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
 
@@ -44,6 +46,36 @@ Routine MediaManager::C_AwaitRecording(Ref<Node> canvasGO, Ref<Node> targetLevel
   while (IsRecording && !IsRecordFinished) co_await NextFrame();
   IsRecordFinished = false;
   ClearUp(canvasGO, targetLevel);
+}
+
+void MediaManager::StartMicrophone() {
+  if (m_listening) return;
+  if (!Host::Current().StartMicrophone(Engine::AudioRate)) return Log::Info("There is no microphone to listen to");
+  m_heard = AudioClip::Recording(MicrophoneSeconds);
+  m_heardAt = 0;
+  m_listening = true;
+  if (!microphoneSource) microphoneSource = Owner().GetOrAdd<AudioSource>();
+  microphoneSource->SetClip(m_heard);
+  microphoneSource->SetLoop(true);
+  microphoneSource->Play();
+}
+
+void MediaManager::StopMicrophone() {
+  if (!std::exchange(m_listening, false)) return;
+  Host::Current().StopMicrophone();
+  if (microphoneSource) microphoneSource->Stop();
+}
+
+void MediaManager::OnUpdate() {
+  if (!m_listening) return;
+  std::array<int16_t, 4096> samples;
+  for (size_t count; (count = Host::Current().ReadMicrophone(samples)) > 0;)
+    m_heardAt = m_heard.Write(m_heardAt, std::span(samples).first(count));
+}
+
+void MediaManager::OnDestroy() {
+  StopMicrophone();
+  MonoSingleton::OnDestroy();
 }
 
 void MediaManager::PrepareTargetLevel(Node& targetLevel) {

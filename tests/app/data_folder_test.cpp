@@ -183,6 +183,27 @@ TEST_F(DataFolderTest, AnyFileDamagedOrReplacedLetsTheGameStartWithItsProgress) 
   fs::remove_all(pristine);
 }
 
+TEST_F(DataFolderTest, AFolderThatLinksOutIsNeitherReadNorWrittenNorRearranged) {
+  Start();
+  host.Shutdown();
+  const fs::path languages = host.DataFolder() / AppConstants::FolderLanguages,
+                 outside = host.DataFolder().parent_path() / "elsewhere";
+  fs::rename(languages, outside);
+  WriteFileWhole(outside / "ChineseSimplified.txt", "InfoCardOwlName,旧\n");
+  fs::create_directory_symlink(outside, languages);
+  const auto contents = [&] {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : fs::directory_iterator(outside))
+      files.emplace_back(entry.path().filename(), *ReadFileWhole(entry.path()));
+    std::ranges::sort(files);
+    return files;
+  };
+  const auto kept = contents();
+  Start();
+  EXPECT_EQ(Scene::Name(), AppConstants::MainScene);
+  EXPECT_EQ(contents(), kept);
+}
+
 /// While it exists, no file of the process can grow: as if the disk were full.
 class FullDisk {
  public:

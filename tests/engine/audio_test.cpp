@@ -73,5 +73,13 @@ TEST_F(AudioTest, ALoopFadesInFromWhereverItStarts) {
   EXPECT_GT(Peak(heard), 0.1f);
 }
 
+TEST(AudioClipTest, ARecordingIsWrittenRoundAndOnlyARecording) {
+  AudioClip recording = AudioClip::Recording(3.0 / Engine::AudioRate);
+  EXPECT_EQ(recording.Write(2, std::array<int16_t, 3>{1, 2, 3}), 2u);
+  EXPECT_THAT(recording.Samples(), testing::ElementsAre(2, 3, 1));
+  AudioClip none;
+  EXPECT_THROW(none.Write(0, std::array<int16_t, 1>{1}), std::logic_error);
+}
+
 }  // namespace
 }  // namespace mindloft

@@ -60,5 +60,23 @@ TEST_F(DetectiveTest, AStrayOptionFailsOnlyWhereTheOptionsAreNotCounted) {
   EXPECT_EQ(failures, 1);
 }
 
+TEST_F(DetectiveTest, AWrongOptionClearsTheCountOnlyWhereTheLevelFailsByItself) {
+  const Ref<BaseCellManager> level = Open(393);
+  level->stepSize = 1;
+  JudgeOption(*level, 0, {.right = 1});
+  EXPECT_EQ(level->stepSize, 1);
+  Play("wait 2");
+  JudgeOption(*level, 0, {.right = 1, .wrong = WrongAnswer::ClearsCount});
+  EXPECT_EQ(level->stepSize, 0);
+  EXPECT_EQ(failures, 2);
+}
+
+TEST_F(DetectiveTest, TheRequestForAProofStartsUnderItsNodeWhereItHasNoSetOfItsOwn) {
+  Open(393);
+  EXPECT_FALSE(ProofRequest(Find("Stage"), HintAt::On));
+  EXPECT_TRUE(ProofRequest(Find("Stage"), HintAt::Under));
+  EXPECT_FALSE(ProofRequest(nullptr, HintAt::Under));
+}
+
 }  // namespace
 }  // namespace mindloft

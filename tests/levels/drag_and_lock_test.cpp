@@ -1,5 +1,6 @@
 #include "app/settings.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "play/base_cell_manager.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -37,11 +38,32 @@ TEST_F(DropLevelTest, TheFlowerOpensOnceAtTheLastDrop) {
 
 using DragAndLockTest = GameTest;
 
+TEST_F(DragAndLockTest, ACarStoppedTooEarlySetsOffAgainAndTheButtonWaitsForIt) {
+  OpenQuestion(28);
+  Play("tap Stop\nwait 0.5");
+  const Vec3 stopped = Find("Car")->Position();
+  Play("tap Stop\nwait 2");
+  EXPECT_EQ(Find("Car")->Position(), stopped);
+  EXPECT_FALSE(Get<Button>("Stop")->Interactable());
+  Play("wait 1.5");
+  EXPECT_NE(Find("Car")->Position(), stopped);
+  EXPECT_TRUE(Get<Button>("Stop")->Interactable());
+  EXPECT_FALSE(WaitUntilSolved());
+}
+
 TEST_F(DragAndLockTest, TheDoorCountsOnlyOnceTheKeyIsIn) {
   OpenQuestion(293);
   Play("repeat 4 tap Door\ntap Mat\nwait Key\ndrag Key Keyhole");
   EXPECT_FALSE(WaitUntilSolved());
   Play("tap Door");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(DragAndLockTest, WhatTheFeatherTicklesEndsTheLevel) {
+  OpenQuestion(343);
+  Play("drag Feather Cake");
+  EXPECT_FALSE(WaitUntilSolved());
+  Play("drag Feather Nose");
   EXPECT_TRUE(WaitUntilSolved());
 }
 

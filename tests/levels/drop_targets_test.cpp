@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "play/play_test.h"
 
 namespace mindloft {
@@ -5,41 +6,106 @@ namespace {
 
 using DropTargetsTest = PlayTest;
 
-/// Two pieces that land in one frame still count as two, and the scene of the second count still opens the
-/// way on.
+/// Two pieces that land in one frame both count, and the scene of the second count still opens the way on,
+/// also when they take the count from one to three.
 TEST_F(DropTargetsTest, TheSecondDropOpensTheWayOnEvenWhenTwoLandAtOnce) {
   const struct {
     int question;
-    const char *wrongTry, *bothAtOnce, *lastDrop;
+    const char *wrongTry, *toTheMiddle;
+    int countThere;
+    const char* lastDrop;
   } cases[] = {
       {607, "tap Camel \n drag Crate Camel", "press 1 Sack1 \n press 2 Sack2 \n move 1 Camel 2 Camel in 0.02",
-       "wait Straw \n drag Straw Camel"},
-      {828, "drag Cat Balcony", "press 1 Stool \n press 2 Crate \n move 1 Steps 2 Steps in 0.02",
+       2, "wait Straw \n drag Straw Camel"},
+      {828, "drag Cat Balcony", "press 1 Stool \n press 2 Crate \n move 1 Steps 2 Steps in 0.02", 2,
        "drag Cat Balcony"},
+      {813, "drag Lamp Case \n drag Cat Case",
+       "press 1 Shirt \n press 2 Shorts \n move 1 Case 2 Case in 0.02", 2, "drag Cat Case"},
+      {669, "drag Kiss Frog \n drag Frog Cauldron",
+       "drag Mushroom Cauldron \n press 1 Herb \n press 2 Eye \n move 1 Cauldron 2 Cauldron in 0.02", 3,
+       "drag Frog Cauldron"},
   };
-  for (const auto& [question, wrongTry, bothAtOnce, lastDrop] : cases) {
+  for (const auto& [question, wrongTry, toTheMiddle, countThere, lastDrop] : cases) {
     OpenQuestion(question);
     Play(wrongTry);
     Play("wait 1");
     EXPECT_EQ(Logic().stepSize, 0) << question;
-    Play(bothAtOnce);
+    Play(toTheMiddle);
     Play("release \n wait 1");
-    EXPECT_EQ(Logic().stepSize, 2) << question;
+    EXPECT_EQ(Logic().stepSize, countThere) << question;
     EXPECT_FALSE(IsSolved()) << question;
     Play(lastDrop);
     EXPECT_TRUE(WaitUntilSolved()) << question;
   }
 }
 
-TEST_F(DropTargetsTest, TheBeaverCountsThePencilOnlyWhenItHasChewedIt) {
-  OpenQuestion(453);
-  Play("drag Scissors Pencil \n tap Beaver \n wait 1");
-  EXPECT_EQ(Logic().stepSize, 0);
-  Play("drag Pencil Beaver");
-  EXPECT_EQ(Logic().stepSize, 0);
-  EXPECT_FALSE(IsSolved());
-  EXPECT_TRUE(WaitUntilSolved());
+/// Whether the drop itself counts is the class's rule; the scene that it starts counts the rest.
+TEST_F(DropTargetsTest, TheSceneOfADropCountsWhatTheDropDoesNot) {
+  const struct {
+    int question;
+    const char *wrongTry, *drop;
+    int countedByTheDrop;
+  } cases[] = {
+      {453, "drag Scissors Pencil \n tap Beaver", "drag Pencil Beaver", 0},
+      {554, "drag Shoes Snail \n drag Snail Line", "drag Snail Hare", 1},
+  };
+  for (const auto& [question, wrongTry, drop, countedByTheDrop] : cases) {
+    OpenQuestion(question);
+    Play(wrongTry);
+    Play("wait 1");
+    EXPECT_EQ(Logic().stepSize, 0) << question;
+    Play(drop);
+    EXPECT_EQ(Logic().stepSize, countedByTheDrop) << question;
+    EXPECT_FALSE(IsSolved()) << question;
+    EXPECT_TRUE(WaitUntilSolved()) << question;
+    EXPECT_EQ(Logic().stepSize, Logic().questionStepSize) << question;
+  }
+}
+
+/// Drops short of the count change nothing that shows; the last one plays the finale.
+TEST_F(DropTargetsTest, TheFinaleWaitsForTheLastDrop) {
+  const struct {
+    int question;
+    const char *shortOfIt, *finale, *lastDrop;
+  } cases[] = {
+      {553, "drag Rock Coconut Stage-250,-150 Coconut Stage-250,-150 Coconut Stage-250,-150", "Open",
+       "drag Rock Coconut"},
+      {634,
+       "drag Chilli Caterpillar \n drag Apple Caterpillar \n drag Pear Caterpillar \n drag Berry Caterpillar",
+       "Cocoon", "drag Leaf Caterpillar"},
+  };
+  for (const auto& [question, shortOfIt, finale, lastDrop] : cases) {
+    OpenQuestion(question);
+    Play(shortOfIt);
+    Play("wait 1");
+    EXPECT_FALSE(Find(finale)) << question;
+    Play(lastDrop);
+    Play("wait 0.5");
+    EXPECT_TRUE(Find(finale)) << question;
+    EXPECT_TRUE(WaitUntilSolved()) << question;
+  }
+}
+
+TEST_F(DropTargetsTest, AnAstronautWhoBoardsStopsDrifting) {
+  OpenQuestion(570);
+  Play("drag Alien Rocket \n drag Amy Rocket \n wait 1");
+  EXPECT_FALSE(Get<Animator>("Amy"));
+  EXPECT_TRUE(Get<Animator>("Ben"));
   EXPECT_EQ(Logic().stepSize, 1);
+}
+
+TEST_F(DropTargetsTest, EachCandleCountsOnceAndTheWindGoesHomeWhenLetGo) {
+  OpenQuestion(821);
+  const Vec3 home = Find("Wind")->Position();
+  Play("drag Wind Candle1 Candle2 \n wait 1");
+  const int blownOut = Logic().stepSize;
+  EXPECT_GT(blownOut, 0);
+  EXPECT_EQ(Find("Wind")->Position(), home);
+  Play("drag Wind Candle1 Candle2 \n wait 1");
+  EXPECT_EQ(Logic().stepSize, blownOut) << "a candle counted twice";
+  EXPECT_FALSE(IsSolved());
+  Play("drag Wind Candle4 Candle5 Candle6");
+  EXPECT_TRUE(WaitUntilSolved());
 }
 
 TEST_F(DropTargetsTest, TheCoinStaysFreeAndTheBoothHandsOutOneTicketAtATime) {

@@ -58,9 +58,9 @@ class LeavingTest : public PlayTest {
 };
 
 TEST_F(LeavingTest, EveryWayOutGivesBackTheHudTheTapThresholdAndTheSound) {
-  // Two levels borrow a HUD button, two lower the tap threshold while they watch for swipes, and one keeps
+  // Two levels borrow a HUD button, three lower the tap threshold while they watch for swipes, and one keeps
   // the music off.
-  constexpr int Borrowers[] = {67, 70, 183, 911, 292};
+  constexpr int Borrowers[] = {67, 70, 183, 911, 838, 292};
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"for the map", [&] { Play(ToTheMap); }},
       {"after the back key",

@@ -29,8 +29,10 @@ children:
     return level->stepSize;
   };
   EXPECT_EQ(steps("drag Boy Club"), 0) << "she sits in both places";
-  EXPECT_EQ(steps("drag Girl Club-100,150\ndrag Boy Club+0,-400\ndrag Boy Club"), 0) << "she left one place only";
-  EXPECT_EQ(steps("drag Girl Club+500,200\ndrag Boy Club+0,-400\ndrag Boy Club"), 1) << "she is clear of both";
+  EXPECT_EQ(steps("drag Girl Club-100,150\ndrag Boy Club+0,-400\ndrag Boy Club"), 0)
+      << "she left one place only";
+  EXPECT_EQ(steps("drag Girl Club+500,200\ndrag Boy Club+0,-400\ndrag Boy Club"), 1)
+      << "she is clear of both";
   EXPECT_EQ(steps("drag Girl Porch\ndrag Boy2 Club"), 1) << "she came back";
   EXPECT_EQ(steps("drag Girl Swing"), 2);
   EXPECT_EQ(steps("drag Boy2 Club+0,-400\ndrag Boy2 Club"), 3) << "she has her own place";

@@ -24,10 +24,13 @@ TEST(ContentBuild, EachMistakeIsNamedOnceAtItsPlaceInTheSource) {
   WriteFileWhole(source.Path() / "scenes/Good.yaml", "children: [{text: Hello}]\n");
   WriteFileWhole(source.Path() / "scenes/Typo.yaml", "children:\n  - {Label: {fontSise: 60}}\n");
   WriteFileWhole(source.Path() / "scenes/Torn.yaml", "children:\n  - {text: Hello\n");
-  // Two levels of the game, each with a list one short of what its logic needs.
+  // Levels of the game, each with a list one short of what its logic needs, or a pinch that cannot win.
   for (const auto& [level, whole, cut] :
        {std::tuple{"183", "Doors: [Gate1, Gate2, Gate3]", "Doors: [Gate1, Gate2]"},
-        {"930", "answer: [3, 1, 2]", "answer: [3, 1]"}}) {
+        {"930", "answer: [3, 1, 2]", "answer: [3, 1]"},
+        {"101", "PinchScale: {max: 1.2}", "PinchScale: {min: 0.9, max: 1.2}"},
+        {"512", "dirts: [Mud1, Mud2, Mud3, Mud4]", "dirts: [Mud1, Mud2, Mud3]"},
+        {"523", "Items: [Item1, Item2, Item3, Item4]", "Items: [Item1]"}}) {
     const fs::path file = fs::path("levels") / (std::string(level) + ".yaml");
     std::string text = ReadFileWhole(fs::path(MINDLOFT_SOURCES) / "../content" / file).value();
     ASSERT_NE(text.find(whole), std::string::npos) << file;
@@ -43,6 +46,9 @@ TEST(ContentBuild, EachMistakeIsNamedOnceAtItsPlaceInTheSource) {
   const std::string levels = (source.Path() / "levels/").string();
   EXPECT_THAT(output, HasSubstr(levels + "183.yaml:11: Level183CellManager.Doors: needs one for each leg of the run"));
   EXPECT_THAT(output, HasSubstr(levels + "930.yaml:8: OrderedInputCellManager.answer: needs one number for each step"));
+  EXPECT_THAT(output, HasSubstr(levels + "101.yaml:6: Level101CellManager.shield: its pinch cannot squeeze it enough"));
+  EXPECT_THAT(output, HasSubstr(levels + "512.yaml:10: BJlevel12CellManager.dirts: needs one for each swipe area"));
+  EXPECT_THAT(output, HasSubstr(levels + "523.yaml:55: BJLevel23SlotController.Items: needs two pictures at least"));
   EXPECT_EQ(output.find("Torn.yaml"), output.rfind("Torn.yaml")) << output;
   EXPECT_THAT(output, testing::Not(HasSubstr("Good.yaml"))) << output;
   EXPECT_THAT(output, testing::Not(HasSubstr(packaged.Path().string()))) << output;

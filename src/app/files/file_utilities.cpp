@@ -171,14 +171,16 @@ std::optional<std::string> DeserializeObjectFromFile(const std::string& fileName
     const std::optional<std::string> bytes = LoadFile(fileName);
     return bytes ? std::optional(RecordStream::Unwrap(*bytes)) : std::nullopt;
   } catch (const std::exception& error) {
-    Log::Error(std::string("ex == ") + error.what());
+    Log::Warning(std::string("ex == ") + error.what());
     throw;
   }
 }
 
 void SetAsideDamaged(const std::string& fileName, std::string_view why) {
   if (!why.empty()) Log::Warning(why);
-  SetAside(GetWritablePath(fileName));
+  const fs::path path = GetWritablePath(fileName);
+  // Through a folder that links out, the rename would move another's file.
+  if (IsWithin(path.parent_path(), HomeOf(false))) SetAside(path);
 }
 
 std::string GetPackagedPath(const std::string& fileName) {

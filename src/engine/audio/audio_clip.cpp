@@ -14,6 +14,8 @@ namespace mindloft {
 class AudioClip::File {
  public:
   explicit File(std::filesystem::path path) : m_path(std::move(path)) {}
+  /// A recording, which is silent until it is written.
+  explicit File(size_t length) : m_recorded(length), m_loaded(true) { samples = m_recorded; }
 
   /// Reads the file on the first call. One that cannot be played is a fault, and silent.
   const File& Loaded() {
@@ -34,6 +36,7 @@ class AudioClip::File {
 
   std::span<const int16_t> samples;
   int channels = 1;
+  std::vector<int16_t> m_recorded;
 
  private:
   std::filesystem::path m_path;
@@ -48,6 +51,22 @@ AudioClip AudioClip::Load(const std::string& path) {
     if (std::filesystem::exists(file)) entry->second.m_file = std::make_shared<File>(file);
   }
   return entry->second;
+}
+
+AudioClip AudioClip::Recording(double seconds) {
+  AudioClip clip;
+  clip.m_file = std::make_shared<File>(static_cast<size_t>(std::max(seconds, 0.) * Engine::AudioRate));
+  return clip;
+}
+
+size_t AudioClip::Write(size_t at, std::span<const int16_t> samples) {
+  if (!m_file || m_file->m_recorded.empty()) throw std::logic_error("only a recording can be written");
+  std::vector<int16_t>& recorded = m_file->m_recorded;
+  for (const int16_t sample : samples) {
+    recorded[at % recorded.size()] = sample;
+    ++at;
+  }
+  return at % recorded.size();
 }
 
 double AudioClip::Length() const {

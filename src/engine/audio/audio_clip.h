@@ -18,6 +18,8 @@ class AudioClip {
   /// The sound at a path such as "BackgroundMusic/1"; empty when there is none.
   static AudioClip Load(const std::string& path);
   static AudioClip Effect(const std::string& name) { return Load("SoundFX/" + name); }
+  /// Silence of that many seconds in one channel, to be written over, as a microphone does.
+  static AudioClip Recording(double seconds);
 
   explicit operator bool() const { return m_file != nullptr; }
   bool operator==(const AudioClip&) const = default;
@@ -28,6 +30,9 @@ class AudioClip {
   int Channels() const;
   /// Interleaved, at `Engine::AudioRate`.
   std::span<const int16_t> Samples() const;
+  /// Of a recording: writes `samples` from sample `at` on, going on at its start when they reach its end.
+  /// Returns where they ended.
+  size_t Write(size_t at, std::span<const int16_t> samples);
 
  private:
   class File;

@@ -5,6 +5,7 @@
 #include "host/common/computer_host.h"
 #include "host/desktop/control_strip.h"
 #include "host/desktop/game_window.h"
+#include "host/desktop/microphone.h"
 #include "host/desktop/mouse_fingers.h"
 #include "host/desktop/speaker.h"
 
@@ -43,6 +44,9 @@ class DesktopHost final : public ComputerHost {
   bool IsDevelopment() const override { return m_development; }
   int StartHttpGet(const std::string& url, size_t maxBytes) override { return Web().Start(url, maxBytes); }
   bool PollHttp(int ticket, HttpResponse& response) override { return Web().Poll(ticket, response); }
+  bool StartMicrophone(int rate) override { return m_microphone.Start(rate); }
+  void StopMicrophone() override { m_microphone.Stop(); }
+  size_t ReadMicrophone(std::span<int16_t> samples) override { return m_microphone.Read(samples); }
 
  private:
   void Frame(float seconds);
@@ -61,6 +65,7 @@ class DesktopHost final : public ComputerHost {
   bool m_development;
   GameWindow m_window;
   Speaker m_speaker;
+  Microphone m_microphone;
   MouseFingers m_mouse;
   std::optional<ControlStrip> m_strip;
   Vec2 m_pointer{0};

@@ -4,6 +4,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "mechanics/detectors/pose_watch.h"
+#include "mechanics/kinds/input_kinds.h"
 #include "mechanics/moves.h"
 
 namespace mindloft {
@@ -91,5 +93,119 @@ class Level65ShakeListener : public Component {
   }
 };
 REGISTER(Level65ShakeListener)
+
+/// Turning the phone over plays the pay-off; success follows, with or without one.
+class Level382CellManager : public PoseWatchCellManager {
+  COMPONENT(Level382CellManager, PoseWatchCellManager)
+  FIELDS(finalTransition, finalTransitionTime)
+
+  Ref<Node> finalTransition;
+  float finalTransitionTime = 0.6f;
+  bool deviceUpsideDown = false;
+
+  void OnUpdate() override {
+    if (!FirstPose(deviceUpsideDown, {DeviceOrientation::PortraitUpsideDown}, 0)) return;
+    RunFinale(*this, 0, TransitionsOf(finalTransition), finalTransitionTime);
+  }
+};
+REGISTER(Level382CellManager)
+
+enum class Level63GameState { None, Starting, ReadRotation, Success, Finalized };
+
+/// Tilting the phone to either side, after a second's grace, plays the pay-off, and a second later wins.
+class Level63CellManager : public BaseCellManager {
+  COMPONENT(Level63CellManager, BaseCellManager)
+  FIELDS(TransitionContainer)
+
+  Ref<Node> TransitionContainer;
+  Ref<TransitionSet> transitions;
+  float timer = 0;
+  Level63GameState currentGameState = Level63GameState::None;
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    GyroUtility::ResetRotation();
+    transitions = TransitionsOf(TransitionContainer);
+  }
+
+  /// Once the level is won it is still, so nothing plays on under the win panel.
+  void OnUpdate() override {
+    using enum Level63GameState;
+    switch (currentGameState) {
+      case None:
+        Wait(1, Starting);
+        break;
+      case Starting:
+        if (TimeIsUp()) currentGameState = ReadRotation;
+        break;
+      case ReadRotation:
+        if (!GyroUtility::IsRolledLeft(0) && !GyroUtility::IsRolledRight(0)) break;
+        Play(transitions);
+        Wait(1, Success);
+        break;
+      case Success:
+        if (!TimeIsUp()) break;
+        currentGameState = Finalized;
+        ReportSuccess();
+        break;
+      case Finalized:
+        break;
+    }
+  }
+
+  void Wait(float seconds, Level63GameState next) {
+    timer = seconds;
+    currentGameState = next;
+  }
+  bool TimeIsUp() { return (timer -= Time::Delta()) < 0; }
+};
+REGISTER(Level63CellManager)
+
+/// Once the phone has been upside down, the confirming input plays the pay-off and wins.
+class Level95CellManager : public BaseCellManager {
+  COMPONENT(Level95CellManager, BaseCellManager)
+  FIELDS(effectedObjects, finalTranstionStartTime)
+  HANDLERS(BeginTransitions)
+
+  Ref<Node> effectedObjects;
+  float finalTranstionStartTime = 3;
+  bool isChangeOriantation = false, upsideDownBool = false;
+
+  /// The platform's own reading of the pose; once seen upside down, it stays seen.
+  void OnUpdate() override {
+    if (!isChangeOriantation && Input::Orientation() == DeviceOrientation::PortraitUpsideDown) {
+      upsideDownBool = true;
+    }
+  }
+
+  void NextStep() override {
+    if (!upsideDownBool) return;
+    BeginTransitions();
+    SucceedAfter(*this, finalTranstionStartTime);
+  }
+
+  void BeginTransitions() {
+    Play(effectedObjects);
+    isChangeOriantation = true;
+  }
+};
+REGISTER(Level95CellManager)
+
+/// The shake kind, with its hint of a shaking phone shown a second after the start.
+class Level397CellManager : public ShakeInputCellManager {
+  COMPONENT(Level397CellManager, ShakeInputCellManager)
+  FIELDS(_shakeAnim)
+  HANDLERS(ActivateShakeAnimation)
+
+  Ref<Node> _shakeAnim;
+
+  void OnStart() override {
+    ShakeInputCellManager::OnStart();
+    After(1, [this] { ActivateShakeAnimation(); });
+  }
+
+  void ActivateShakeAnimation() { _shakeAnim->SetActive(true); }
+};
+REGISTER(Level397CellManager)
 
 }  // namespace mindloft

@@ -3,6 +3,7 @@
 #include "app/app_constants.h"
 #include "app/util/utility_extensions.h"
 #include "engine/animation/animator.h"
+#include "engine/content/field_check.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/drag.h"
 #include "engine/input/pointer.h"
@@ -77,6 +78,10 @@ class Level27CellManager : public BaseCellManager {
   Ref<Node> player, target;
   /// The weights loaded. Unlike the step count, it outlasts a wrong answer.
   int tempStepSize = 0;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(std::ssize(scaleList) == questionStepSize, "scaleList", "needs a scale for each weight");
+  }
 
   void NextStepWithInteraction(const Contact& objects) override {
     if (!HasStepsLeft(*this) || objects.size() != 2) return;

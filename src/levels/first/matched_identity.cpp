@@ -28,6 +28,21 @@ class Level314CellManager : public GiftIconsCellManager {
 };
 REGISTER(Level314CellManager)
 
+PIECE_IDENTITY(Level347PlayerId, playerId)
+
+/// Every piece counts on a place of its own kind, and plays its first child's transitions there.
+class Level347CellManager : public DropFinaleCellManager {
+  COMPONENT(Level347CellManager, DropFinaleCellManager)
+  void NextStepWithInteraction(const Contact& objects) override {
+    UtilityExtensions::Print(this, "stepSize : " + std::to_string(stepSize));
+    if (!HasStepsLeft(*this) || !SameIdentity(objects)) return;
+    LockPiece(*objects[0]);
+    PlayFirstChild(objects[0]);
+    if (CountStep(*this)) RunFinalRoutine();
+  }
+};
+REGISTER(Level347CellManager)
+
 PIECE_IDENTITY(Level340PlayerId, playerId)
 
 class Level340CellManager;
@@ -52,13 +67,11 @@ class Level340GirlCollider : public Component {
 };
 
 /// The boys count only while the girl is out of their area, or once she has her own place.
-class Level340CellManager : public BaseCellManager {
-  COMPONENT(Level340CellManager, BaseCellManager)
-  FIELDS(finalTransition, finalTransitionWaitTime, girlLeftBoysArea)
+class Level340CellManager : public DropFinaleCellManager {
+  COMPONENT(Level340CellManager, DropFinaleCellManager)
+  FIELDS(girlLeftBoysArea)
 
  public:
-  Ref<Node> finalTransition;
-  float finalTransitionWaitTime = 1;
   bool girlLeftBoysArea = false;
 
   void NextStepWithInteraction(const Contact& objects) override {
@@ -71,12 +84,13 @@ class Level340CellManager : public BaseCellManager {
     PlayFirstChild(objects[0]);
     UtilityExtensions::Print(this, "ID : " + std::to_string(kind));
     if (kind == 1) girlLeftBoysArea = true;
-    if (CountStep(*this)) RunDropFinale(*this, finalTransition, finalTransitionWaitTime);
+    if (CountStep(*this)) RunFinalRoutine();
   }
 
  private:
   bool GirlIsAway() {
-    for (const Ref<Level340GirlCollider>& girl : Owner().GetAllInChildren<Level340GirlCollider>()) girl->Update();
+    for (const Ref<Level340GirlCollider>& girl : Owner().GetAllInChildren<Level340GirlCollider>())
+      girl->Update();
     return girlLeftBoysArea;
   }
 };

@@ -36,15 +36,21 @@ class Level101CellManager : public BaseCellManager {
   COMPONENT(Level101CellManager, BaseCellManager)
   FIELDS(shield, shieldRotate, wallet, finalTransitions)
 
+  static constexpr float SqueezedEnough = 0.8f;
+
   Ref<Node> shield, shieldRotate, wallet;
   /// Ends by calling `NextStep`.
   Ref<TransitionSet> finalTransitions;
   bool solvedBool = false;
 
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(FieldRules::PinchCanReach(*shield, SqueezedEnough), "shield", "its pinch cannot squeeze it enough");
+  }
+
   void OnUpdate() override {
     if (solvedBool) return;
     FollowScale(*shield, {wallet, shieldRotate});
-    if (!FirstTime(solvedBool, shield->LocalScale().x < 0.8f)) return;
+    if (!FirstTime(solvedBool, shield->LocalScale().x < SqueezedEnough)) return;
     FreezePinch(*shield);
     Play(finalTransitions);
   }
@@ -56,13 +62,19 @@ class Level118CellManager : public BaseCellManager {
   COMPONENT(Level118CellManager, BaseCellManager)
   FIELDS(shield, cloud, scaleTransitions)
 
+  static constexpr float GrownEnough = 1.1f;
+
   Ref<Node> shield, cloud;
   /// Ends by calling `NextStep`.
   Ref<TransitionSet> scaleTransitions;
   bool solvedBool = false;
 
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(FieldRules::PinchCanReach(*shield, GrownEnough, true), "shield", "its pinch cannot spread it enough");
+  }
+
   void OnUpdate() override {
-    if (!FirstTime(solvedBool, shield->LocalScale().x > 1.1f)) return;
+    if (!FirstTime(solvedBool, shield->LocalScale().x > GrownEnough)) return;
     FollowScale(*shield, {cloud});
     Play(scaleTransitions);
   }
@@ -102,6 +114,10 @@ class Level274CellManager : public BaseCellManager {
   float finalTransitionWaitTime = 0;
   bool solvedBool = false;
 
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(FieldRules::PinchCanReach(*shield, PinchedSmall), "shield", "its pinch cannot make the key small enough");
+  }
+
   void OnStart() override {
     BaseCellManager::OnStart();
     keyImage->Add<Selectable>()->deselectOnUp = true;
@@ -135,6 +151,8 @@ class Level275CellManager : public BaseCellManager {
   void CheckFields(const FieldCheck& check) const override {
     check.Require(FieldRules::AllOfLength(solvedBool.size(), shield, transitionss), "shield",
                   "needs three, and a transitionss for each");
+    check.Require(std::ranges::all_of(shield, [](const Ref<Node>& flame) { return FieldRules::PinchCanReach(*flame, PinchedSmall); }),
+                  "shield", "a pinch cannot put each of them out");
   }
 
   void OnUpdate() override {

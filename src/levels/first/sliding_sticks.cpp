@@ -1,3 +1,4 @@
+#include "engine/content/field_check.h"
 #include "mechanics/moves.h"
 
 namespace mindloft {
@@ -25,6 +26,13 @@ class Level13CellManager : public BaseCellManager {
   std::vector<int> horizontalList, verticalList;
   Vec2 tmpPosition{0};
   bool isFinished = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(2 * horizontalLocations.size() == finalHorizontalList.size(), "horizontalLocations",
+                  "needs the y of each of a digit's three rows");
+    check.Require(2 * verticalLocations.size() == finalVerticalList.size(), "verticalLocations",
+                  "needs the x of each of the four columns");
+  }
 
   void OnStart() override {
     Super::OnStart();

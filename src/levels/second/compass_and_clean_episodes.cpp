@@ -2,10 +2,16 @@
 
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "engine/animation/animation.h"
+#include "engine/content/field_check.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "mechanics/detectors/swipe_listener.h"
 #include "mechanics/moves.h"
 #include "mechanics/transition_lists.h"
 
@@ -36,6 +42,10 @@ class BJLevel8CellManager : public BaseCellManager {
   bool isFinalized = false;
 
   static constexpr char Code[] = "5210";
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(CompassButtons.size() > 5, "CompassButtons", "needs a button for each digit of the code");
+  }
 
   void OnStart() override {
     BaseCellManager::OnStart();
@@ -100,5 +110,69 @@ class BJLevel8CellManager : public BaseCellManager {
   }
 };
 REGISTER(BJLevel8CellManager)
+
+/// A swipe over an area wipes its patch away in the swipe's direction. With every patch gone, a button shows;
+/// it opens a second panel, whose own button opens the third, and the level is won.
+class BJlevel12CellManager : public BaseCellManager {
+  COMPONENT(BJlevel12CellManager, BaseCellManager)
+  FIELDS(swipeController, dirts, buttonForSecondPanel, secondPanel, thirdPanel)
+  HANDLERS(DisplaySecondPanel, DisplayThirdPanel)
+
+ public:
+  /// Its areas, in the order of the patches.
+  Ref<SwipeListener> swipeController;
+  std::vector<Ref<Image>> dirts;
+  /// Hidden until every patch is gone.
+  Ref<Button> buttonForSecondPanel;
+  Ref<Node> secondPanel, thirdPanel;
+  std::vector<bool> isClean;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(!swipeController || swipeController->SwipeAreas.size() == dirts.size(), "dirts",
+                  "needs one for each swipe area");
+  }
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    isClean.assign(dirts.size(), false);
+    swipeController->OnFingerSwipeEvent.Add(this, &Self::OnFingerSwipe);
+  }
+
+  void OnFingerSwipe(char swipeDirection, int areaIndex) {
+    if (areaIndex < 0 || areaIndex >= std::ssize(dirts) || isClean[areaIndex]) return;
+    isClean[areaIndex] = true;
+    Run(CleanDirtCoroutine(dirts[areaIndex], swipeDirection));
+    if (std::ranges::find(isClean, false) != isClean.end()) return;
+    Animate(*this).RealTime().Then(0.5f).Call([this] {
+      Play(TransitionsOf(Owner()));
+      buttonForSecondPanel->Owner().SetActive(true);
+    });
+  }
+
+  void DisplaySecondPanel() { Play(TransitionsOf(secondPanel)); }
+
+  void DisplayThirdPanel() {
+    Play(TransitionsOf(thirdPanel));
+    Animate(*this).RealTime().Then(2).Call([this] { ReportSuccess(); });
+  }
+
+  /// The patch shrinks towards the side that the swipe went to. Runs with the level, and ends with it.
+  Routine CleanDirtCoroutine(Ref<Image> image, char direction) {
+    switch (direction) {
+      case 'E': image->fill = FillMethod::Horizontal, image->fillReversed = true; break;
+      case 'W': image->fill = FillMethod::Horizontal, image->fillReversed = false; break;
+      case 'N': image->fill = FillMethod::Vertical, image->fillReversed = true; break;
+      case 'S': image->fill = FillMethod::Vertical, image->fillReversed = false; break;
+      default: break;
+    }
+    constexpr float WipeSeconds = 0.5f;
+    for (float t = 0; t < WipeSeconds; t += Time::Delta()) {
+      image->fillAmount = 1 - t / WipeSeconds;
+      co_await NextFrame();
+    }
+    image->fillAmount = 0;
+  }
+};
+REGISTER(BJlevel12CellManager)
 
 }  // namespace mindloft

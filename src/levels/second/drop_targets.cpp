@@ -1,5 +1,6 @@
 // Levels in which pieces are dropped onto targets, and each class decides what a drop does.
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics_2d.h"
 #include "mechanics/drops.h"
@@ -14,6 +15,12 @@ void LockAndPlay(const Contact& objects, Ref<Node> payOff) {
   Log::Info("pplayer.name : " + piece.Name() + "   target name : " + touched.Name());
   LockPiece(piece);
   Play(payOff);
+}
+
+/// Locks the piece and plays its first child, counts the drop, and plays the finale at the last one.
+void LockAndCount(BaseCellManager& level, Node& piece, Ref<Node> finale) {
+  LockOnFirstChild(piece);
+  if (CountStep(level)) Play(finale);
 }
 
 }  // namespace
@@ -39,7 +46,83 @@ class Level453CellManager : public BaseCellManager {
 };
 REGISTER(Level453CellManager)
 
+/// The first three drops change nothing here; the fourth stays and plays the finale; later ones do nothing.
+class Level553CellManager : public BaseCellManager {
+  COMPONENT(Level553CellManager, BaseCellManager)
+  FIELDS(finalTransition, counter)
+
+  Ref<Node> finalTransition;
+  int counter = 0;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects) || counter++ != 3) return;
+    LockPiece(*objects[0]);
+    Play(finalTransition);
+  }
+};
+REGISTER(Level553CellManager)
+
+/// A drop counts, stays and plays its piece's first child; the scene counts the rest with `NextStep`.
+class Level554CellManager : public BaseCellManager {
+  COMPONENT(Level554CellManager, BaseCellManager)
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    LockOnFirstChild(*objects[0]);
+    ++stepSize;
+  }
+};
+REGISTER(Level554CellManager)
+
+/// A drop counts, stays and plays its piece's first child; the last one also plays the finale.
+class Level563CellManager : public BaseCellManager {
+  COMPONENT(Level563CellManager, BaseCellManager)
+  FIELDS(finalTransition)
+
+  Ref<Node> finalTransition;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) LockAndCount(*this, *objects[0], finalTransition);
+  }
+};
+REGISTER(Level563CellManager)
+
+/// As 563, and the piece's animation stops where it landed.
+class Level570CellManager : public BaseCellManager {
+  COMPONENT(Level570CellManager, BaseCellManager)
+  FIELDS(finalTransition)
+
+  Ref<Node> finalTransition;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    objects[0]->Remove<Animator>();
+    LockAndCount(*this, *objects[0], finalTransition);
+  }
+};
+REGISTER(Level570CellManager)
+
+/// Nothing is locked or counted: every drop plays its piece's first child again.
+class Level564CellManager : public BaseCellManager {
+  COMPONENT(Level564CellManager, BaseCellManager)
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) PlayChild(objects[0]);
+  }
+};
+REGISTER(Level564CellManager)
+
 /// A piece that lands stays there and plays its first child's transitions; the scene ends the level.
+class Level565CellManager : public BaseCellManager {
+  COMPONENT(Level565CellManager, BaseCellManager)
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) LockOnFirstChild(*objects[0]);
+  }
+};
+REGISTER(Level565CellManager)
+
+/// The same rule as 565's, for a scene of its own.
 class Level566CellManager : public BaseCellManager {
   COMPONENT(Level566CellManager, BaseCellManager)
 
@@ -82,6 +165,21 @@ class Level621CellManager : public BaseCellManager {
 };
 REGISTER(Level621CellManager)
 
+/// Every report counts while steps are left, whatever it holds; once all are in, each one plays the finale.
+class Level634CellManager : public BaseCellManager {
+  COMPONENT(Level634CellManager, BaseCellManager)
+  FIELDS(finalTransition)
+  HANDLERS(GameWin)
+
+  Ref<Node> finalTransition;
+
+  void NextStepWithInteraction(const Contact& /*objects*/) override {
+    if (CountStep(*this)) Play(finalTransition);
+  }
+  void GameWin() { ReportSuccess(); }
+};
+REGISTER(Level634CellManager)
+
 /// Every report while steps are left counts, and a drop plays what is under its piece. The second count plays
 /// a scene of its own, and the last the finale.
 class Level607CellManager : public BaseCellManager {
@@ -115,6 +213,63 @@ class Level607CellManager : public BaseCellManager {
   void Success() { ReportSuccess(); }
 };
 REGISTER(Level607CellManager)
+
+/// A drop onto a target as usual; from the second drop on, the pot plays a scene of its own.
+class Level669CellManager : public DragTargetCollisionCellManager {
+  COMPONENT(Level669CellManager, DragTargetCollisionCellManager)
+  FIELDS(transition)
+
+  Ref<TransitionSet> transition;
+  bool acidDropped = false;
+
+  // Two drops in one frame may take the count past 2, and the scene still plays.
+  void OnUpdate() override {
+    if (FirstTimeReached(acidDropped, stepSize, 2)) Play(transition);
+  }
+};
+REGISTER(Level669CellManager)
+
+/// Every report counts while steps are left; a drop locks what the piece met and plays every scene of the
+/// list. `OpenBigLamp` puts the piece back where it started.
+class Level821CellManager : public BaseCellManager {
+  COMPONENT(Level821CellManager, BaseCellManager)
+  FIELDS(dragPlayer, lightOffTransitions)
+  HANDLERS(OpenBigLamp)
+
+  Ref<Node> dragPlayer;
+  std::vector<Ref<TransitionSet>> lightOffTransitions;
+  Vec2 defaultPos{0};
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    defaultPos = Vec2(dragPlayer->Position());
+  }
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!HasStepsLeft(*this)) return;
+    if (objects.size() == 2) {
+      LockPiece(*objects[1]);
+      for (const Ref<TransitionSet>& set : lightOffTransitions) Play(set);
+    }
+    ++stepSize;
+  }
+  void OpenBigLamp() { dragPlayer->SetPosition(Vec3(defaultPos, 0)); }
+};
+REGISTER(Level821CellManager)
+
+/// A drop onto a target as usual; from the second drop on, a scene of its own plays once.
+class Level813CellManager : public DragTargetCollisionCellManager {
+  COMPONENT(Level813CellManager, DragTargetCollisionCellManager)
+  FIELDS(finalTransition)
+
+  Ref<TransitionSet> finalTransition;
+  bool solved = false;
+
+  // Two drops in one frame may take the count past 2, and the scene still plays.
+  void OnUpdate() override {
+    if (FirstTimeReached(solved, stepSize, 2)) Play(finalTransition);
+  }
+};
+REGISTER(Level813CellManager)
 
 /// A drop onto a target as usual; from the second drop on, one more place takes drops.
 class Level828CellManager : public DragTargetCollisionCellManager {

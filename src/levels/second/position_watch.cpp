@@ -1,6 +1,7 @@
 // Levels that watch where the player has dragged things: an order from left to right, a thing taken out of
 // its box, a thing let go above a height or inside a window, a thing that grows as it comes nearer.
 
+#include "mechanics/field_rules.h"
 #include "mechanics/moves.h"
 
 namespace mindloft {
@@ -10,6 +11,8 @@ namespace {
 struct Box {
   float left, right, down, up;
   bool Leaves(Vec2 at) const { return at.x > right || at.x < left || at.y > up || at.y < down; }
+  /// A box turned inside out has no inside, and everything leaves it at once.
+  bool HasInside() const { return left <= right && down <= up; }
 };
 
 /// Whether the nodes stand in this order from left to right, by their world x.
@@ -83,6 +86,11 @@ class Level631CellManager : public BaseCellManager {
   float upLimit = -485, downLimit = -655, leftLimit = -450, rightLimit = -150;
   bool solved = false;
 
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(Box{leftLimit, rightLimit, downLimit, upLimit}.HasInside(), "leftLimit",
+                  "the limits must leave room inside, left below right and down below up");
+  }
+
   void OnUpdate() override {
     const Vec2 at = shield->LocalPosition();
     if (FirstTime(solved, Box{leftLimit, rightLimit, downLimit, upLimit}.Leaves(at))) ReportSuccess();
@@ -99,6 +107,11 @@ class Level760CellManager : public BaseCellManager {
   Ref<TransitionSet> transition;
   float upLimit = -120, downLimit = -550, leftLimit = -250, rightLimit = 270;
   bool solved = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(Box{leftLimit, rightLimit, downLimit, upLimit}.HasInside(), "leftLimit",
+                  "the limits must leave room inside, left below right and down below up");
+  }
 
   void OnUpdate() override {
     const Vec2 at = targetObject->LocalPosition();
@@ -127,6 +140,11 @@ class Level664CellManager : public BaseCellManager {
   /// The eggs, and for each its two ways of falling.
   std::vector<Ref<Node>> eggTransforms;
   std::vector<Ref<TransitionSet>> dropEggTransitions, dropAndCrackEggTransitions;
+
+  void CheckFields(const FieldCheck& check) const override {
+    const bool agree = FieldRules::AllOfLength(eggTransforms.size(), dropEggTransitions, dropAndCrackEggTransitions);
+    check.Require(agree, "dropAndCrackEggTransitions", "needs one drop and one crack for each egg");
+  }
 };
 REGISTER(Level664CellManager)
 
@@ -150,6 +168,10 @@ class Level736CellManager : public BaseCellManager {
   /// The window, in the ice cream's local position.
   float minX = 0, maxX = 0, minY = 0, maxY = 0;
   bool isOpened = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(minX < maxX && minY < maxY, "maxX", "the window must have room inside, min below max");
+  }
 };
 REGISTER(Level736CellManager)
 

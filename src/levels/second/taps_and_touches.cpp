@@ -132,10 +132,14 @@ class Level837CellManager : public BaseCellManager {
     if (FirstTime(solved, apart < 100)) Play(caseOpened);
   }
 
-  /// The first finger on the screen, unless it began on something over the level, such as a popup.
+  /// The first finger on the screen, unless it began on a popup over the level or on a control of the HUD.
   const Finger* HeldFinger() const {
-    for (const Finger& finger : Input::Fingers())
-      if (finger.IsDown()) return finger.Reaches(Owner()) ? &finger : nullptr;
+    for (const Finger& finger : Input::Fingers()) {
+      if (!finger.IsDown()) continue;
+      const Ref<Node>& start = finger.startNode;
+      const bool onControl = start && !start->IsInside(Owner()) && start->GetInParents<PointerHandler>();
+      return finger.Reaches(Owner()) && !onControl ? &finger : nullptr;
+    }
     return nullptr;
   }
 };

@@ -8,21 +8,9 @@ namespace mindloft {
 
 using Pose = DeviceOrientation;
 
-/// Measures the turns of the device from the way it is held when the level starts.
-class ResetPoseCellManager : public BaseCellManager {
-  COMPONENT(ResetPoseCellManager, BaseCellManager)
-
- protected:
-  void OnStart() override {
-    BaseCellManager::OnStart();
-    GyroUtility::ResetRotation();
-  }
-};
-REGISTER(ResetPoseCellManager)
-
 /// Upside down reveals the answer, once the scene has said it is ready to be turned.
-class Level443CellManager : public ResetPoseCellManager {
-  COMPONENT(Level443CellManager, ResetPoseCellManager)
+class Level443CellManager : public PoseWatchCellManager {
+  COMPONENT(Level443CellManager, PoseWatchCellManager)
   FIELDS(transition)
   HANDLERS(ReadyToRotate)
 
@@ -34,7 +22,7 @@ class Level443CellManager : public ResetPoseCellManager {
   bool readyToRotate = false, rolled = false;
 
   void OnStart() override {
-    ResetPoseCellManager::OnStart();
+    PoseWatchCellManager::OnStart();
     readyToRotate = true;
   }
   void OnUpdate() override {
@@ -44,8 +32,8 @@ class Level443CellManager : public ResetPoseCellManager {
 REGISTER(Level443CellManager)
 
 /// Upside down, from whatever way it was first held.
-class Level625CellManager : public ResetPoseCellManager {
-  COMPONENT(Level625CellManager, ResetPoseCellManager)
+class Level625CellManager : public PoseWatchCellManager {
+  COMPONENT(Level625CellManager, PoseWatchCellManager)
   FIELDS(transition)
 
   Ref<TransitionSet> transition;
@@ -110,8 +98,8 @@ class Level665CellManager : public FinalPoseCellManager {
 REGISTER(Level665CellManager)
 
 /// One side, then the other, in either order; each side plays its own part on the way.
-class Level651CellManager : public ResetPoseCellManager {
-  COMPONENT(Level651CellManager, ResetPoseCellManager)
+class Level651CellManager : public PoseWatchCellManager {
+  COMPONENT(Level651CellManager, PoseWatchCellManager)
   FIELDS(leftTransition, rightTransition, finalTransition)
 
   Ref<TransitionSet> leftTransition, rightTransition, finalTransition;
@@ -126,16 +114,15 @@ class Level651CellManager : public ResetPoseCellManager {
 REGISTER(Level651CellManager)
 
 /// Either side will do.
-class Level741CellManager : public ResetPoseCellManager {
-  COMPONENT(Level741CellManager, ResetPoseCellManager)
+class Level741CellManager : public PoseWatchCellManager {
+  COMPONENT(Level741CellManager, PoseWatchCellManager)
   FIELDS(finalTransition)
 
   Ref<TransitionSet> finalTransition;
   bool final = false;
 
   void OnUpdate() override {
-    WatchPose(final, Pose::LandscapeLeft, 0, finalTransition) ||
-        WatchPose(final, Pose::LandscapeRight, 0, finalTransition);
+    if (FirstPose(final, {Pose::LandscapeLeft, Pose::LandscapeRight}, 0)) Play(finalTransition);
   }
 };
 REGISTER(Level741CellManager)
@@ -146,8 +133,8 @@ class Level814CellManager : public Level625CellManager {
 REGISTER(Level814CellManager)
 
 /// The left side, and only the left.
-class Level833CellManager : public ResetPoseCellManager {
-  COMPONENT(Level833CellManager, ResetPoseCellManager)
+class Level833CellManager : public PoseWatchCellManager {
+  COMPONENT(Level833CellManager, PoseWatchCellManager)
   FIELDS(finalTransition)
 
   Ref<TransitionSet> finalTransition;
@@ -159,8 +146,8 @@ REGISTER(Level833CellManager)
 
 /// The thief keeps its lead on the dragged police car and gets away past `maxX`, which fails and starts the
 /// chase over; turning the device onto its right side ends the chase for good.
-class Level805CellManager : public ResetPoseCellManager {
-  COMPONENT(Level805CellManager, ResetPoseCellManager)
+class Level805CellManager : public PoseWatchCellManager {
+  COMPONENT(Level805CellManager, PoseWatchCellManager)
   FIELDS(transition, police, thief, maxX)
 
   Ref<TransitionSet> transition;
@@ -172,7 +159,7 @@ class Level805CellManager : public ResetPoseCellManager {
   float offset = 0, tempPosX = 0;
 
   void OnStart() override {
-    ResetPoseCellManager::OnStart();
+    PoseWatchCellManager::OnStart();
     policeStartPos = police->AnchoredPosition();
     thiefStartPos = thief->AnchoredPosition();
     newPos = thiefStartPos;

@@ -1,6 +1,11 @@
 // Journey episodes won by holding the device a certain way, by matching pictures, and by drawing a circle.
 
+#include "app/util/utility_extensions.h"
+#include "engine/animation/animation.h"
+#include "engine/content/template.h"
+#include "engine/ui/image.h"
 #include "mechanics/detectors/pose_watch.h"
+#include "mechanics/drawing/draw_complete_cell_manager.h"
 #include "mechanics/kinds/puzzle_cell_manager.h"
 #include "mechanics/moves.h"
 
@@ -67,5 +72,40 @@ class DodediDizezuz20CellManager : public PuzzleCellManager {
   COMPONENT(DodediDizezuz20CellManager, PuzzleCellManager)
 };
 REGISTER(DodediDizezuz20CellManager)
+
+/// A ring drawn round the right place; the hidden picture also flashes up where the ring was. Drawn above the
+/// ground, the flash plays its own transitions too.
+class DodediDizezuz21CellManager : public DrawCompleteCellManager {
+  COMPONENT(DodediDizezuz21CellManager, DrawCompleteCellManager)
+  FIELDS(hiddenImage)
+
+ public:
+  Ref<Image> hiddenImage;
+
+ protected:
+  void UpdateCycleInputSuccessState() override {
+    DrawCompleteCellManager::UpdateCycleInputSuccessState();
+    const DrawLineController& pen = *DrawLineControllerComponent;
+    if (pen.IsInputOn() || !pen.IsLineFormsCircle(CircleMaxAcceptableDistanceOfStartAndFinish)) return;
+    UtilityExtensions::Print(this, "success");
+    Flash(pen.GetCenterOfPoints(), pen.LineRenderer->Owner());
+  }
+
+ private:
+  /// In the line's space, the lowest centre of a ring whose flash plays its transitions.
+  static constexpr float GroundY = -320;
+
+  void Flash(Vec2 centre, const Node& lineSpace) {
+    const Ref<Node> parent = hiddenImage->Owner().Parent();
+    const Ref<Node> copy = Clone(hiddenImage->Owner(), parent);
+    copy->SetLocalPosition(Vec3(Vec2(parent->ToLocal(lineSpace.ToWorld(Vec3(centre, 0)))), 0));
+    copy->SetActive(true);
+    Animate(*this).FadeAlpha(copy->Get<Image>(), 0, 0.5f).Then(0.1f).Call([copy] {
+      if (copy) copy->Destroy();
+    });
+    if (centre.y > GroundY) Play(TransitionsOf(copy));
+  }
+};
+REGISTER(DodediDizezuz21CellManager)
 
 }  // namespace mindloft

@@ -1,16 +1,15 @@
 // Two balls are let go, and must meet by rolling over the lines that the player has drawn.
 
 #include "engine/physics/physics_2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "mechanics/worlds/line_baker.h"
 #include "mechanics/worlds/three_dim_world.h"
 
 namespace mindloft {
 
-/// Its lines are drawn in the scene's space, where the middle of the table is (0, -73.4, 60).
-class LoveBallGameController : public ThreeDimWorldControllerBase {
-  COMPONENT(LoveBallGameController, ThreeDimWorldControllerBase)
+/// Each line becomes a plank that falls; a mere tap, a round pebble.
+class LoveBallGameController : public LineDrawingWorldController {
+  COMPONENT(LoveBallGameController, LineDrawingWorldController)
   FIELDS(lineTemplate, twoDimWorld, minDrawDistance, lineThickness, maleBall, femaleBall, areBallsInMotion,
          onReleased, onReset)
 
@@ -36,15 +35,7 @@ class LoveBallGameController : public ThreeDimWorldControllerBase {
   enum class LoveBallGameState { None, Drawing, BallsInMotion, Finalized };
 
   Template lineTemplate;
-  /// The parent of the lines and of the shapes that they become.
-  Ref<Node> twoDimWorld;
-  /// In table units.
-  float minDrawDistance = 0.1f, lineThickness = 1;
   Ref<Node> maleBall, femaleBall;
-  Ref<Node> currentLine;
-  Ref<LineRenderer> lineRendererComp;
-  /// The touches that make up the current line, in table units.
-  std::vector<Vec2> fingerPoints;
   std::vector<Ref<Node>> drawnMeshList;
   Vec2 maleBallInitialLocation{0}, femaleBallInitialLocation{0};
   /// The balls are solid only while they are in motion.
@@ -52,10 +43,6 @@ class LoveBallGameController : public ThreeDimWorldControllerBase {
   bool areBallsInMotion = false;
   LoveBallGameState currentGameState = LoveBallGameState::None;
   Event<> onReleased, onReset;
-
-  static Vec3 TranslateFromWorldSpaceToOurWorld(Vec2 fingerPointInOurWorld) {
-    return {fingerPointInOurWorld.x, fingerPointInOurWorld.y - 73.4f, 60};
-  }
 
   static Ref<Collider2D> Release(Node& ball) {
     ball.Get<Rigidbody2D>()->SetBodyType(BodyType::Dynamic);
@@ -81,36 +68,15 @@ class LoveBallGameController : public ThreeDimWorldControllerBase {
 
   void OnFingerDown(Vec2 fingerPosition) override {
     Super::OnFingerDown(fingerPosition);
-    if (currentLine) currentLine->Destroy();
-    currentLine = Instantiate(lineTemplate, twoDimWorld);
-    currentLine->SetLocalPosition(Vec3(0));
-    lineRendererComp = currentLine->Get<LineRenderer>();
-    lineRendererComp->width = lineThickness;
-    lineRendererComp->positions.assign(2, TranslateFromWorldSpaceToOurWorld(TranslatedTouchPosition));
-    fingerPoints = {TranslatedTouchPosition};
-  }
-
-  void OnFingerDrag(Vec2 fingerPosition) override {
-    Super::OnFingerDrag(fingerPosition);
-    if (!currentLine || !IsInputInsideLimits) return;
-    if (glm::distance(TranslatedTouchPosition, fingerPoints.back()) <= minDrawDistance) return;
-    lineRendererComp->positions.push_back(TranslateFromWorldSpaceToOurWorld(TranslatedTouchPosition));
-    fingerPoints.push_back(TranslatedTouchPosition);
+    StartLine(lineTemplate);
   }
 
   void OnFingerUp() override {
     Super::OnFingerUp();
-    if (currentLine) BakeMeshFromLine();
+    if (currentLine) drawnMeshList.push_back(BakeCurrentLine(BodyType::Dynamic));
   }
 
   void OnFingerTap(Vec2) override {}
-
-  /// Turns the current line into a body that falls. A mere tap becomes a round pebble.
-  void BakeMeshFromLine() {
-    drawnMeshList.push_back(
-        BakeLine(*lineRendererComp, *Owner().GetInChildren<Camera>(), twoDimWorld, BodyType::Dynamic));
-    currentLine = {};
-  }
 
   void OnUpdate() override {
     if (currentGameState != LoveBallGameState::BallsInMotion) return;

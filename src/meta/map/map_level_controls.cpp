@@ -113,7 +113,7 @@ void MapLevelControls::SetMapLevel(int levelNo) {
   levelText->SetText(Localization::TranslateNumbered("LevelNumbered", levelNo));
   const int episode = EpisodeAt(levelNo);
   episodeText->Owner().SetActive(episode != 0);
-  episodeText->SetText(Localization::Translate("JourneyEpisode") + " " + std::to_string(episode));
+  episodeText->SetText(Localization::TranslateNumbered("JourneyEpisode", episode));
   tempLevelNo = levelNo;
   ShowNativeAd(true);
   ShowPromotionTile(false);

@@ -52,6 +52,14 @@ void ScriptedHost::WriteLog(LogLevel level, std::string_view line) {
   if (level == LogLevel::Fault || level == LogLevel::Error || verbose) PrintLog(level, line);
 }
 
+size_t ScriptedHost::ReadMicrophone(std::span<int16_t> samples) {
+  if (!microphoneOn) return 0;
+  const size_t count = std::min(samples.size(), microphone->size());
+  std::copy_n(microphone->begin(), count, samples.begin());
+  microphone->erase(microphone->begin(), microphone->begin() + static_cast<std::ptrdiff_t>(count));
+  return count;
+}
+
 std::chrono::milliseconds ScriptedHost::Uptime() const {
   return std::chrono::round<std::chrono::milliseconds>(m_uptime);
 }

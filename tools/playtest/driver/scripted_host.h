@@ -55,6 +55,9 @@ class ScriptedHost final : private TemporaryFolder, public ComputerHost {
   bool wholeLog = true;
   bool networkReachable = true;
   std::chrono::seconds utcOffset{0};
+  /// What the device's microphone has heard and not yet handed over; without it, the device has none.
+  std::optional<std::vector<int16_t>> microphone;
+  bool microphoneOn = false;
   /// Replaces the virtual device's readings while it is set.
   std::optional<Sensors> sensors;
   /// Answers by address. Any other address fails, but for those on 127.0.0.1, which are really fetched.
@@ -84,6 +87,9 @@ class ScriptedHost final : private TemporaryFolder, public ComputerHost {
   Sensors ReadSensors() const override { return sensors.value_or(ComputerHost::ReadSensors()); }
   void SetTextInput(bool active, Rect) override { keyboardShown = active; }
   void WriteLog(LogLevel level, std::string_view line) override;
+  bool StartMicrophone(int) override { return microphoneOn = microphone.has_value(); }
+  void StopMicrophone() override { microphoneOn = false; }
+  size_t ReadMicrophone(std::span<int16_t> samples) override;
   bool WantsWholeLog() const override { return wholeLog; }
   UtcTime DeviceTime() const override { return m_bootTime + Uptime(); }
   std::chrono::seconds UtcOffset() const override { return utcOffset; }

@@ -1,0 +1,103 @@
+// Quiz and detective scenes whose options count only once the proof hidden in the scene has been uncovered.
+
+#include <vector>
+
+#include "mechanics/drops.h"
+#include "mechanics/proof_gate.h"
+#include "mechanics/pulled_away.h"
+
+namespace mindloft {
+
+/// One tap uncovers the proof, and plays the first entry of the level's own transitions.
+class Level425CellManager : public BaseCellManager {
+  COMPONENT(Level425CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText)
+  HANDLERS(OnOptionButtonClick, OnTargetClicked)
+
+  Ref<Node> ShowYourProofText;
+  bool IsProofFound = false, IsFinalized = false;
+
+  void OnTargetClicked() {
+    IsProofFound = true;
+    PlayEntry(TransitionsOf(Owner()), 0);
+  }
+
+  void OnOptionButtonClick(int index) {
+    if (IsFinalized) return;
+    IsFinalized = AnswerWithProof(*this, IsProofFound, ShowYourProofText, index, {.right = 2, .count = 3});
+  }
+};
+REGISTER(Level425CellManager)
+
+/// The base of a case whose first proof lies behind `Target1`: dragging it away shows that proof, and a tap on
+/// what it uncovered shows the second. The level's own transitions are the proofs' entries.
+class PulledAsideCellManager : public BaseCellManager {
+  COMPONENT(PulledAsideCellManager, BaseCellManager)
+  FIELDS(ShowYourProofText, Target1)
+  HANDLERS(OnOptionButtonClick, OnTargetClicked)
+
+ public:
+  static constexpr float AwayDistance = 240;
+
+  Ref<Node> ShowYourProofText, Target1;
+  std::vector<bool> IsProofVisible;
+  bool IsFinalized = false;
+  Ref<TransitionSet> Transitions;
+  Vec2 Target1StartPosition{};
+
+  void OnCreate() override {
+    // The base lays out the level's texts, which a level that replaced this step would show unlaid.
+    BaseCellManager::OnCreate();
+    IsProofVisible.assign(2, false);
+    Target1StartPosition = Vec2(Target1->LocalPosition());
+    Transitions = TransitionsOf(Owner());
+  }
+
+  void OnUpdate() override {
+    if (IsProofVisible[0] || !PulledAway(*Target1, Target1StartPosition, AwayDistance)) return;
+    for (const int entry : PulledEntries()) PlayEntry(Transitions, entry);
+    IsProofVisible[0] = true;
+  }
+
+  void OnTargetClicked() {
+    if (!IsProofVisible[0] || IsProofVisible[1]) return;
+    PlayEntry(Transitions, TappedEntry());
+    IsProofVisible[1] = true;
+  }
+
+  void OnOptionButtonClick(int index) {
+    if (IsFinalized) return;
+    IsFinalized = AnswerWithProof(*this, IsProven(), ShowYourProofText, index, Options());
+  }
+
+ protected:
+  virtual std::vector<int> PulledEntries() const = 0;
+  virtual int TappedEntry() const = 0;
+  virtual bool IsProven() const = 0;
+  virtual AnswerOptions Options() const = 0;
+};
+REGISTER(PulledAsideCellManager)
+
+/// Both proofs are needed: what lay behind, and a closer look at it.
+class Level416CellManager : public PulledAsideCellManager {
+  COMPONENT(Level416CellManager, PulledAsideCellManager)
+
+  std::vector<int> PulledEntries() const override { return {0, 1}; }
+  int TappedEntry() const override { return 2; }
+  bool IsProven() const override { return AllFound(IsProofVisible); }
+  AnswerOptions Options() const override { return {.right = 1, .count = 3}; }
+};
+REGISTER(Level416CellManager)
+
+/// What lay behind is the proof; the closer look only adds to it.
+class Level417CellManager : public PulledAsideCellManager {
+  COMPONENT(Level417CellManager, PulledAsideCellManager)
+
+  std::vector<int> PulledEntries() const override { return {0}; }
+  int TappedEntry() const override { return 1; }
+  bool IsProven() const override { return IsProofVisible[0]; }
+  AnswerOptions Options() const override { return {.right = 1, .count = 2}; }
+};
+REGISTER(Level417CellManager)
+
+}  // namespace mindloft

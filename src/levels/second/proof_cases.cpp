@@ -1,0 +1,160 @@
+// Cases that are closed only with their proof in hand, and locks that open only to their code.
+
+#include <set>
+
+#include "engine/content/field_check.h"
+#include "engine/ui/label.h"
+#include "mechanics/drops.h"
+#include "mechanics/kinds/clue_answer_cell_manager.h"
+
+namespace mindloft {
+
+/// Two clues, each found where the scene hides it.
+class Level640CellManager : public ClueAnswerCellManager {
+  COMPONENT(Level640CellManager, ClueAnswerCellManager)
+  HANDLERS(Clue1Found, Clue2Found)
+
+  bool clue1 = false, clue2 = false;
+
+  void Clue1Found() { clue1 = true; }
+  void Clue2Found() { clue2 = true; }
+  bool IsProven() const override { return clue1 && clue2; }
+};
+REGISTER(Level640CellManager)
+
+/// The proof shows once the shield has been pinched open past a fifth more than its size.
+class Level693CellManager : public ClueAnswerCellManager {
+  COMPONENT(Level693CellManager, ClueAnswerCellManager)
+  FIELDS(shield, moonTransition)
+
+  static constexpr float OpenBeyond = 1.2f;
+
+  Ref<Node> shield, moonTransition;
+  bool solvedBool = false;
+
+  void OnUpdate() override {
+    if (FirstTime(solvedBool, shield->LocalScale().x > OpenBeyond)) Play(moonTransition);
+  }
+  bool IsProven() const override { return solvedBool; }
+};
+REGISTER(Level693CellManager)
+
+/// A piece dropped where it belongs stays there and plays the onion's transitions; the scene reports the clue.
+class Level705CellManager : public ClueAnswerCellManager {
+  COMPONENT(Level705CellManager, ClueAnswerCellManager)
+  FIELDS(onionTransition)
+  HANDLERS(Clue1Found)
+
+  Ref<Node> onionTransition;
+  bool clue1Found = false;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    LockPiece(*objects[0]);
+    Play(onionTransition);
+  }
+  void Clue1Found() { clue1Found = true; }
+  bool IsProven() const override { return clue1Found; }
+};
+REGISTER(Level705CellManager)
+
+/// The scene's step counts only with two proofs found. Each proof is counted once, so that finding one again
+/// can neither open the gate early nor close it.
+class Level729CellManager : public BaseCellManager {
+  COMPONENT(Level729CellManager, BaseCellManager)
+  FIELDS(showYourProof)
+  HANDLERS(IncreaseProofCount)
+
+  static constexpr int ProofsNeeded = 2;
+
+  Ref<TransitionSet> showYourProof;
+  std::set<int> foundProofs;
+  int proofCount = 0;
+  bool isFinished = false;
+
+  void IncreaseProofCount(int proof) {
+    foundProofs.insert(proof);
+    proofCount = int(foundProofs.size());
+  }
+  bool IsProven() const { return proofCount >= ProofsNeeded; }
+
+  void NextStep() override {
+    if (!PassProofGate(IsProven(), showYourProof)) return;
+    BaseCellManager::NextStep();
+    if (stepSize == questionStepSize) isFinished = true;
+  }
+
+  void Failure() override {
+    if (!isFinished && IsProven()) BaseCellManager::Failure();
+  }
+};
+REGISTER(Level729CellManager)
+
+/// A lock of four digits, one in each box, that opens to 0900 once its window is closed.
+class Level555CellManager : public BaseCellManager {
+  COMPONENT(Level555CellManager, BaseCellManager)
+  FIELDS(input1, input2, input3, input4, finalTransition)
+  HANDLERS(CheckAllInputs, CloseWindow)
+
+  static constexpr const char* Code[] = {"0", "9", "0", "0"};
+
+  Ref<Label> input1, input2, input3, input4;
+  Ref<Node> finalTransition;
+  bool solved = false;
+
+  void CheckAllInputs() {
+    const Ref<Label> inputs[] = {input1, input2, input3, input4};
+    solved = true;
+    for (int i = 0; i < std::ssize(inputs); ++i) solved = solved && inputs[i]->Text() == Code[i];
+  }
+
+  void CloseWindow() {
+    if (solved) Play(finalTransition);
+  }
+};
+REGISTER(Level555CellManager)
+
+/// A keypad that writes one digit into each label, and is heard only once the proof is in.
+class Level800CellManager : public BaseCellManager {
+  COMPONENT(Level800CellManager, BaseCellManager)
+  FIELDS(numberTexts, finalAnswer, showYourProof)
+  HANDLERS(Write, Delete, AcceptFinalInputs, Enter, Reset)
+
+  std::vector<Ref<Label>> numberTexts;
+  std::string finalAnswer;
+  Ref<TransitionSet> showYourProof;
+  int counter = 0;
+  bool acceptInput = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(finalAnswer.size() <= numberTexts.size(), "finalAnswer", "is longer than the labels can hold");
+  }
+
+  void Write(std::string number) {
+    if (counter < std::ssize(numberTexts)) numberTexts[counter++]->SetText(std::move(number));
+  }
+  void Delete() {
+    if (counter > 0) numberTexts[--counter]->SetText({});
+  }
+  void AcceptFinalInputs() { acceptInput = true; }
+
+  void Enter() {
+    if (!PassProofGate(acceptInput, showYourProof)) return;
+    std::string entry;
+    for (const Ref<Label>& label : numberTexts) entry += label->Text();
+    if (entry == finalAnswer) {
+      NextStep();
+    } else {
+      Failure();
+      Reset();
+    }
+  }
+
+  void Reset() {
+    for (const Ref<Label>& label : numberTexts) label->SetText({});
+    counter = 0;
+  }
+};
+REGISTER(Level800CellManager)
+
+}  // namespace mindloft

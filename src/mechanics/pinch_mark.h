@@ -1,0 +1,39 @@
+#pragma once
+
+// Levels that act once, when a pinch takes an invisible shield's scale past a mark.
+
+#include "engine/content/field_check.h"
+#include "mechanics/moves.h"
+
+namespace mindloft {
+
+/// A mark on a shield's x scale, passed strictly: below it by a squeeze, above it by a spread.
+struct PinchMark {
+  float scale = 1;
+  bool above = true;
+
+  bool IsPassedBy(const Node& shield) const {
+    const float x = shield.LocalScale().x;
+    return above ? x > scale : x < scale;
+  }
+};
+
+/// The base of a level that waits for its `shield` to be pinched past the level's mark, and then acts once.
+/// Clearing `solvedBool` lets it act again.
+class PinchMarkCellManager : public BaseCellManager {
+  COMPONENT(PinchMarkCellManager, BaseCellManager)
+  FIELDS(shield)
+
+ public:
+  Ref<Node> shield;
+  bool solvedBool = false;
+
+  void CheckFields(const FieldCheck& check) const override;
+  void OnUpdate() override;
+
+ protected:
+  virtual PinchMark Mark() const = 0;
+  virtual void OnPassed() = 0;
+};
+
+}  // namespace mindloft

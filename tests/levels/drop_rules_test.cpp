@@ -1,0 +1,121 @@
+#include "engine/input/drag.h"
+#include "play/play_test.h"
+
+namespace mindloft {
+namespace {
+
+using DropRulesTest = PlayTest;
+
+TEST_F(DropRulesTest, ARefusedElephantIsHeldForASecondAndAnAcceptedOneStays) {
+  OpenQuestion(556);
+  const auto elephantAt = [&] { return Find("Elephant")->Position(); };
+  Play("drag Elephant Fridge \n wait 0.5");
+  const Vec3 bumped = elephantAt();
+  Play("drag Elephant Elephant+0,250");
+  EXPECT_EQ(elephantAt(), bumped) << "picked up while held";
+  Play("wait 0.5 \n drag Elephant Elephant+0,250");
+  EXPECT_NE(elephantAt(), bumped) << "still held after a second";
+
+  Play("tap Door \n drag Elephant Fridge \n wait 1");
+  const Vec3 inside = elephantAt();
+  Play("drag Elephant Elephant-300,0");
+  EXPECT_EQ(elephantAt(), inside);
+  EXPECT_FALSE(IsSolved());
+  Play("tap Shut");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(DropRulesTest, TheBathFillsByHalvesOnlyOnceThePlugIsIn) {
+  OpenQuestion(562);
+  Play("drag Bucket Tub \n wait 1.5");
+  EXPECT_FALSE(Find("Surface"));
+  Play("drag Plug Hole \n drag Bucket Tub \n wait 1.5");
+  EXPECT_TRUE(Find("Surface"));
+  EXPECT_FALSE(Find("Foam2"));
+  EXPECT_FALSE(IsSolved());
+  Play("drag Bucket Tub");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(DropRulesTest, AnEmptyBucketFeedsNobodyAndAFullOneTakesNoMore) {
+  OpenQuestion(779);
+  Play("drag Bucket FatCat \n drag Bucket Ox \n wait 1");
+  EXPECT_FALSE(Find("Bucket/Milk"));
+  Play("drag Bucket Cow \n wait 1 \n drag Bucket Bucket+0,250 \n drag Bucket Cow \n wait 1");
+  EXPECT_TRUE(Find("Bucket/Milk"));
+  EXPECT_FALSE(IsSolved());
+  Play("drag Bucket FatCat");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(DropRulesTest, TheGlassesGoOnOnlyOnceThePaperIsDown) {
+  OpenQuestion(801);
+  Play("drag Glasses Eyes \n wait 1 \n drag Paper Paper+0,-60 \n drag Glasses Eyes \n wait 1");
+  EXPECT_TRUE(Get<Drag>("Glasses")) << "locked while the paper hid his face";
+  Play("drag Paper Paper+0,-250 \n drag Glasses Eyes");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(DropRulesTest, TheHandleMovesOnlyWhileTheDialPointsAtTheCookie) {
+  OpenQuestion(811);
+  Play("swipe Handle down \n drag Knob Spindle \n wait 0.6 \n twist Knob 150 \n swipe Handle down \n wait 1");
+  EXPECT_FALSE(Find("Safe/Cookies")) << "short of the mark";
+  Play("twist Knob 90 \n swipe Handle down \n wait 1");
+  EXPECT_FALSE(Find("Safe/Cookies")) << "past the mark";
+  Play("twist Knob -43 \n swipe Handle down");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(DropRulesTest, TheEndingFollowsTheBedOfTheBigCat) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"drag Kitty 2 \n drag Tabby Bed \n drag 3 1", "fits"},
+      {"drag 3 2 \n drag Kitty 1 \n drag Tabby Bed", "basket"},
+      {"drag Kitty 1 \n drag 3 Bed \n drag Tabby 2", "big bed"},
+  };
+  for (const auto& [drops, ending] : cases) {
+    OpenQuestion(781);
+    Play(drops);
+    Play("wait 0.5");
+    EXPECT_THAT(TextOf("Talk/Words"), testing::HasSubstr(ending)) << drops;
+    EXPECT_TRUE(WaitUntilSolved()) << drops;
+  }
+}
+
+TEST_F(DropRulesTest, TheSillTakesThePotOnlyOnceTwoFingersRaiseTheBlind) {
+  OpenQuestion(559);
+  Play("drag Pot Sill \n swipe Blind up \n wait 1 \n drag Pot Sill \n wait 1");
+  EXPECT_FALSE(Find("Beam"));
+  EXPECT_FALSE(IsSolved());
+  Play("swipe Blind/TabLeft Blind/TabRight up \n wait 1 \n drag Pot Sill");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(DropRulesTest, TheAccordionPlaysOnlyWhileBothEndsAreHeldLongEnough) {
+  OpenQuestion(572);
+  const Vec3 bottom = Find("Squeeze/Bottom")->LocalPosition();
+  Play("drag Squeeze/Bottom Squeeze/Bottom+0,-100 \n wait 0.5");
+  EXPECT_EQ(Find("Squeeze/Bottom")->LocalPosition(), bottom) << "pulled with one hand";
+
+  const char* pull = "press 1 Squeeze/Top \n press 2 Squeeze/Bottom \n move 2 Squeeze/Bottom+0,-110 in 0.3";
+  Play(pull);
+  Play("release \n wait 1.5");
+  EXPECT_EQ(Find("Squeeze/Bottom")->LocalPosition(), bottom) << "no snap back";
+  EXPECT_FALSE(Find("Coin")) << "paid for a wheeze";
+
+  Play(pull);
+  Play("wait 1.4 \n release \n wait 0.5");
+  EXPECT_NE(Find("Squeeze/Bottom")->LocalPosition(), bottom) << "snapped back after the tune";
+  Play("wait Coin \n drag Coin Hat");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(DropRulesTest, TheFrogMustMeetTheTurtlesInOrderInOneDrag) {
+  OpenQuestion(807);
+  Play("drag Frog Stage+250,-250 Stage-250,-60 \n drag Frog Stage+250,130 \n wait 3");
+  EXPECT_FALSE(IsSolved()) << "the order outlived a release";
+  Play("drag Frog Stage+250,-250 Stage-250,-60 Stage+250,-250 Stage-250,-60 Stage+250,130");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+}  // namespace
+}  // namespace mindloft

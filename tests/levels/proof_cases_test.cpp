@@ -1,0 +1,54 @@
+#include "support/game_test.h"
+
+namespace mindloft {
+namespace {
+
+class ProofCasesTest : public GameTest {
+ protected:
+  void Open(int question) {
+    OpenQuestion(question);
+    failures = 0;
+    CountFailures(failures);
+  }
+
+  int failures = 0;
+};
+
+TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
+  const struct {
+    int question;
+    const char* steps;
+    int failures;
+    bool solved;
+  } cases[] = {
+      // Before the proof no answer fails, the right one included.
+      {640, "tap ClownTag \n tap SealTag \n tap Flower \n tap ElephantTag", 0, false},
+      {640, "tap Flower \n tap Bucket \n wait 0.5 \n tap SealTag", 1, false},
+      {693, "pinch MoonShield 1.1 \n tap MouseTag \n tap AlienTag", 0, false},
+      {693, "pinch MoonShield 1.5 \n wait 1 \n tap AlienTag", 1, false},
+      {705, "drag Dog Bear \n wait 1 \n tap RabbitTag \n tap FoxTag", 0, false},
+      // One proof found over and over is still one, and the gate stays shut; failures are not heard there.
+      {729, "repeat 4 tap LoveNote \n tap AdaTag \n tap BenTag", 0, false},
+      // Found again after the gate opened, the proofs keep it open.
+      {729, "tap LoveNote \n tap Cup \n tap Cup \n tap LoveNote \n tap LeoTag \n wait 2 \n tap AdaTag", 1, true},
+      // Once the case is closed, a wrong name is no failure.
+      {729, "tap LoveNote \n tap Cup \n tap AdaTag \n wait 0.5 \n tap BenTag", 0, true},
+      // A right code with one digit changed afterwards no longer opens.
+      {555,
+       "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "
+       "key backspace \n type 1 \n tap OpenButton \n wait 2",
+       0, false},
+      // An entry made before the note is read stands once it has been read.
+      {800, "tap Key1 \n tap Key6 \n tap Enter \n tap Memo \n tap Enter", 0, true},
+      // A short entry fails and clears the labels, so that the next one starts in the first.
+      {800, "tap Memo \n tap Key1 \n tap Enter \n wait 2 \n tap Key1 \n tap Key6 \n tap Enter", 1, true}};
+  for (const auto& run : cases) {
+    Open(run.question);
+    Play(std::string(run.steps) + "\n wait 1.5");
+    EXPECT_EQ(failures, run.failures) << run.question << ": " << run.steps;
+    EXPECT_EQ(IsSolved(), run.solved) << run.question << ": " << run.steps;
+  }
+}
+
+}  // namespace
+}  // namespace mindloft

@@ -1,0 +1,59 @@
+// Levels of the second series won by a pinch past a mark, or by an answer that waits for its proof.
+
+#include "engine/localization/localization.h"
+#include "support/game_test.h"
+
+namespace mindloft {
+namespace {
+
+using ZoomAndProofTest = GameTest;
+
+TEST_F(ZoomAndProofTest, APinchThatStopsShortOfTheMarkWinsNothing) {
+  const std::pair<int, const char*> tries[] = {
+      {701, "pinch Shield 0.85 \n pinch Shield 1.4"},
+      {710, "pinch Shield 1.05 \n pinch Shield 0.7"},
+  };
+  for (const auto& [question, steps] : tries) {
+    OpenQuestion(question);
+    Play(steps);
+    EXPECT_FALSE(WaitUntilSolved()) << question;
+  }
+}
+
+TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfterItLeavesTheRightOpen) {
+  const struct {
+    int question;
+    const char* steps;
+    int failures;
+    bool solved;
+  } cases[] = {
+      {425, "tap CosmoOption \n wait 2.5 \n tap AdaOption \n wait 2.5 \n tap BoOption", 0, false},
+      {425, "tap Jar \n wait 1.5 \n tap BoOption \n wait 2 \n tap CosmoOption", 1, true},
+      // The plant has to go farther than a nudge, and the book has to be looked at too.
+      {416, "drag Plant Plant+200,0 \n tap MouseOption", 0, false},
+      {416, "drag Plant Plant+330,60 \n wait Book \n tap MouseOption", 0, false},
+      {416, "drag Plant Plant+330,60 \n wait Book \n tap Book \n wait 1 \n tap GoatOption \n wait 2 \n tap MouseOption",
+       1, true},
+  };
+  for (const auto& [question, steps, failures, solved] : cases) {
+    OpenQuestion(question);
+    int failed = 0;
+    CountFailures(failed);
+    Play(steps);
+    EXPECT_EQ(WaitUntilSolved(), solved) << steps;
+    EXPECT_EQ(failed, failures) << steps;
+  }
+}
+
+TEST_F(ZoomAndProofTest, LevelsWithACreationStepOfTheirOwnStillLayOutTheirTexts) {
+  OpenQuestion(22);
+  Localization::SetCurrentLanguage("Thai");
+  for (const int question : {416, 417}) {
+    OpenQuestion(question);
+    EXPECT_TRUE(GameManager::Instance().GetPrepareLevelGO()->Get<BaseCellManager>()->IsThaiFontEnabled) << question;
+  }
+  Localization::SetCurrentLanguage(Localization::English);
+}
+
+}  // namespace
+}  // namespace mindloft
