@@ -70,9 +70,8 @@ TEST_F(DropTargetsTest, TheFinaleWaitsForTheLastDrop) {
   } cases[] = {
       {553, "drag Rock Coconut Stage-250,-150 Coconut Stage-250,-150 Coconut Stage-250,-150", "Open",
        "drag Rock Coconut"},
-      {634,
-       "drag Chilli Caterpillar \n drag Apple Caterpillar \n drag Pear Caterpillar \n drag Berry Caterpillar",
-       "Cocoon", "drag Leaf Caterpillar"},
+      {634, "drag Cat Washer \n drag Red Washer \n drag Teal Washer \n drag Yellow Washer", "CleanRed",
+       "drag Purple Washer \n wait 2"},
   };
   for (const auto& [question, shortOfIt, finale, lastDrop] : cases) {
     OpenQuestion(question);
