@@ -81,31 +81,13 @@ TEST_F(DropRulesTest, TheEndingFollowsTheBedOfTheBigCat) {
   }
 }
 
-TEST_F(DropRulesTest, TheSillTakesThePotOnlyOnceTwoFingersRaiseTheBlind) {
+TEST_F(DropRulesTest, TheGarageTakesTheCarOnlyOnceTwoFingersLiftItsDoor) {
   OpenQuestion(559);
-  Play("drag Pot Sill \n swipe Blind up \n wait 1 \n drag Pot Sill \n wait 1");
-  EXPECT_FALSE(Find("Beam"));
+  const Vec3 door = Find("Door")->Position();
+  Play("drag Car Inside \n swipe Door up \n wait 1 \n drag Car Inside \n wait 1");
+  EXPECT_EQ(Find("Door")->Position(), door);
   EXPECT_FALSE(IsSolved());
-  Play("swipe Blind/TabLeft Blind/TabRight up \n wait 1 \n drag Pot Sill");
-  EXPECT_TRUE(WaitUntilSolved());
-}
-
-TEST_F(DropRulesTest, TheAccordionPlaysOnlyWhileBothEndsAreHeldLongEnough) {
-  OpenQuestion(572);
-  const Vec3 bottom = Find("Squeeze/Bottom")->LocalPosition();
-  Play("drag Squeeze/Bottom Squeeze/Bottom+0,-100 \n wait 0.5");
-  EXPECT_EQ(Find("Squeeze/Bottom")->LocalPosition(), bottom) << "pulled with one hand";
-
-  const char* pull = "press 1 Squeeze/Top \n press 2 Squeeze/Bottom \n move 2 Squeeze/Bottom+0,-110 in 0.3";
-  Play(pull);
-  Play("release \n wait 1.5");
-  EXPECT_EQ(Find("Squeeze/Bottom")->LocalPosition(), bottom) << "no snap back";
-  EXPECT_FALSE(Find("Coin")) << "paid for a wheeze";
-
-  Play(pull);
-  Play("wait 1.4 \n release \n wait 0.5");
-  EXPECT_NE(Find("Squeeze/Bottom")->LocalPosition(), bottom) << "snapped back after the tune";
-  Play("wait Coin \n drag Coin Hat");
+  Play("swipe Door/HandleLeft Door/HandleRight up \n wait 1 \n drag Car Inside");
   EXPECT_TRUE(WaitUntilSolved());
 }
 

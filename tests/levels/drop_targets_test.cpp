@@ -47,7 +47,7 @@ TEST_F(DropTargetsTest, TheSceneOfADropCountsWhatTheDropDoesNot) {
     int countedByTheDrop;
   } cases[] = {
       {453, "drag Scissors Pencil \n tap Beaver", "drag Pencil Beaver", 0},
-      {554, "drag Shoes Snail \n drag Snail Line", "drag Snail Hare", 1},
+      {554, "drag Letter Postbox \n drag Bottle Island", "drag Letter Gull", 1},
   };
   for (const auto& [question, wrongTry, drop, countedByTheDrop] : cases) {
     OpenQuestion(question);
@@ -70,9 +70,8 @@ TEST_F(DropTargetsTest, TheFinaleWaitsForTheLastDrop) {
   } cases[] = {
       {553, "drag Rock Coconut Stage-250,-150 Coconut Stage-250,-150 Coconut Stage-250,-150", "Open",
        "drag Rock Coconut"},
-      {634,
-       "drag Chilli Caterpillar \n drag Apple Caterpillar \n drag Pear Caterpillar \n drag Berry Caterpillar",
-       "Cocoon", "drag Leaf Caterpillar"},
+      {634, "drag Cat Washer \n drag Red Washer \n drag Teal Washer \n drag Yellow Washer", "CleanRed",
+       "drag Purple Washer \n wait 2"},
   };
   for (const auto& [question, shortOfIt, finale, lastDrop] : cases) {
     OpenQuestion(question);
