@@ -9,6 +9,25 @@
 
 namespace mindloft {
 
+/// Two clues, each shown by its index, before one of three options is judged; any other index is nobody.
+class Level603CellManager : public BaseCellManager {
+  COMPONENT(Level603CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText)
+  HANDLERS(ShowClue, OnOptionButtonClick)
+
+  Ref<Node> ShowYourProofText;
+  bool clue1Bool = false, clue2Bool = false;
+
+  void ShowClue(int index) {
+    if (index == 0) clue1Bool = true;
+    if (index == 1) clue2Bool = true;
+  }
+  void OnOptionButtonClick(int index) {
+    AnswerWithProof(*this, clue1Bool && clue2Bool, ShowYourProofText, index, {.right = 2, .count = 3});
+  }
+};
+REGISTER(Level603CellManager)
+
 /// Two clues, each found where the scene hides it.
 class Level640CellManager : public ClueAnswerCellManager {
   COMPONENT(Level640CellManager, ClueAnswerCellManager)
