@@ -41,6 +41,20 @@ class Level640CellManager : public ClueAnswerCellManager {
 };
 REGISTER(Level640CellManager)
 
+/// Two clues, and the first option names the culprit.
+class Level692CellManager : public ClueAnswerCellManager {
+  COMPONENT(Level692CellManager, ClueAnswerCellManager)
+  HANDLERS(Clue1Found, Clue2Found)
+
+  bool clue1Found = false, clue2Found = false;
+
+  void Clue1Found() { clue1Found = true; }
+  void Clue2Found() { clue2Found = true; }
+  bool IsProven() const override { return clue1Found && clue2Found; }
+  int RightOption() const override { return 0; }
+};
+REGISTER(Level692CellManager)
+
 /// The proof shows once the shield has been pinched open past a fifth more than its size.
 class Level693CellManager : public ClueAnswerCellManager {
   COMPONENT(Level693CellManager, ClueAnswerCellManager)
