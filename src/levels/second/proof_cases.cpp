@@ -29,28 +29,22 @@ class Level603CellManager : public BaseCellManager {
 REGISTER(Level603CellManager)
 
 /// Two clues, each found where the scene hides it.
-class Level640CellManager : public ClueAnswerCellManager {
-  COMPONENT(Level640CellManager, ClueAnswerCellManager)
-  HANDLERS(Clue1Found, Clue2Found)
+class Level640CellManager : public FoundCluesCellManager {
+  COMPONENT(Level640CellManager, FoundCluesCellManager)
 
-  bool clue1 = false, clue2 = false;
-
-  void Clue1Found() { clue1 = true; }
-  void Clue2Found() { clue2 = true; }
-  bool IsProven() const override { return clue1 && clue2; }
+ public:
+  Level640CellManager() : FoundCluesCellManager(2) {}
 };
 REGISTER(Level640CellManager)
 
 /// Two clues, and the first option names the culprit.
-class Level692CellManager : public ClueAnswerCellManager {
-  COMPONENT(Level692CellManager, ClueAnswerCellManager)
-  HANDLERS(Clue1Found, Clue2Found)
+class Level692CellManager : public FoundCluesCellManager {
+  COMPONENT(Level692CellManager, FoundCluesCellManager)
 
-  bool clue1Found = false, clue2Found = false;
+ public:
+  Level692CellManager() : FoundCluesCellManager(2) {}
 
-  void Clue1Found() { clue1Found = true; }
-  void Clue2Found() { clue2Found = true; }
-  bool IsProven() const override { return clue1Found && clue2Found; }
+ private:
   int RightOption() const override { return 0; }
 };
 REGISTER(Level692CellManager)
@@ -73,21 +67,21 @@ class Level693CellManager : public ClueAnswerCellManager {
 REGISTER(Level693CellManager)
 
 /// A piece dropped where it belongs stays there and plays the onion's transitions; the scene reports the clue.
-class Level705CellManager : public ClueAnswerCellManager {
-  COMPONENT(Level705CellManager, ClueAnswerCellManager)
+class Level705CellManager : public FoundCluesCellManager {
+  COMPONENT(Level705CellManager, FoundCluesCellManager)
   FIELDS(onionTransition)
-  HANDLERS(Clue1Found)
 
+ public:
+  Level705CellManager() : FoundCluesCellManager(1) {}
+
+ private:
   Ref<Node> onionTransition;
-  bool clue1Found = false;
 
   void NextStepWithInteraction(const Contact& objects) override {
     if (!IsDrop(*this, objects)) return;
     LockPiece(*objects[0]);
     Play(onionTransition);
   }
-  void Clue1Found() { clue1Found = true; }
-  bool IsProven() const override { return clue1Found; }
 };
 REGISTER(Level705CellManager)
 
