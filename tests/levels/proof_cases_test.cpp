@@ -37,6 +37,8 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       {603, "drag Cloth Stage+-260,-170 \n drag Toolbox Stage+150,200 \n tap FlamingoTag", 1, false},
       {692, "drag Torch Ledge \n tap BatTag \n tap MinerTag", 0, false},
       {692, "drag Torch Ledge \n drag Torch Corner \n wait 0.5 \n tap MinerTag", 1, false},
+      {722, "drag Ruler Penguin \n wait 1 \n tap GiraffeTag \n tap PenguinTag", 0, false},
+      {722, "drag Ruler Sum \n wait 1.5 \n tap TurtleTag", 1, false},
       // A right code with one digit changed afterwards no longer opens.
       {555,
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "

@@ -85,6 +85,23 @@ class Level705CellManager : public FoundCluesCellManager {
 };
 REGISTER(Level705CellManager)
 
+/// One clue, which the scene reports once a piece has been dropped on what it measures: the piece stays, and
+/// the touched object's first child plays.
+class Level722CellManager : public FoundCluesCellManager {
+  COMPONENT(Level722CellManager, FoundCluesCellManager)
+
+ public:
+  Level722CellManager() : FoundCluesCellManager(1) {}
+
+ private:
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    LockPiece(*objects[0]);
+    PlayChild(objects[1]);
+  }
+};
+REGISTER(Level722CellManager)
+
 /// The scene's step counts only with two proofs found. Each proof is counted once, so that finding one again
 /// can neither open the gate early nor close it.
 class Level729CellManager : public BaseCellManager {
