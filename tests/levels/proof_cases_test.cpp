@@ -33,6 +33,12 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       {729, "tap LoveNote \n tap Cup \n tap Cup \n tap LoveNote \n tap LeoTag \n wait 2 \n tap AdaTag", 1, true},
       // Once the case is closed, a wrong name is no failure.
       {729, "tap LoveNote \n tap Cup \n tap AdaTag \n wait 0.5 \n tap BenTag", 0, true},
+      {603, "drag Cloth Stage+-260,-170 \n tap ChipmunkTag \n tap PigTag", 0, false},
+      {603, "drag Cloth Stage+-260,-170 \n drag Toolbox Stage+150,200 \n tap FlamingoTag", 1, false},
+      {692, "drag Torch Ledge \n tap BatTag \n tap MinerTag", 0, false},
+      {692, "drag Torch Ledge \n drag Torch Corner \n wait 0.5 \n tap MinerTag", 1, false},
+      {722, "drag Ruler Penguin \n wait 1 \n tap GiraffeTag \n tap PenguinTag", 0, false},
+      {722, "drag Ruler Sum \n wait 1.5 \n tap TurtleTag", 1, false},
       // A right code with one digit changed afterwards no longer opens.
       {555,
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "

@@ -9,18 +9,45 @@
 
 namespace mindloft {
 
+/// Two clues, each shown by its index, before one of three options is judged; any other index is nobody.
+class Level603CellManager : public BaseCellManager {
+  COMPONENT(Level603CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText)
+  HANDLERS(ShowClue, OnOptionButtonClick)
+
+  Ref<Node> ShowYourProofText;
+  bool clue1Bool = false, clue2Bool = false;
+
+  void ShowClue(int index) {
+    if (index == 0) clue1Bool = true;
+    if (index == 1) clue2Bool = true;
+  }
+  void OnOptionButtonClick(int index) {
+    AnswerWithProof(*this, clue1Bool && clue2Bool, ShowYourProofText, index, {.right = 2, .count = 3});
+  }
+};
+REGISTER(Level603CellManager)
+
 /// Two clues, each found where the scene hides it.
-class Level640CellManager : public ClueAnswerCellManager {
-  COMPONENT(Level640CellManager, ClueAnswerCellManager)
-  HANDLERS(Clue1Found, Clue2Found)
+class Level640CellManager : public FoundCluesCellManager {
+  COMPONENT(Level640CellManager, FoundCluesCellManager)
 
-  bool clue1 = false, clue2 = false;
-
-  void Clue1Found() { clue1 = true; }
-  void Clue2Found() { clue2 = true; }
-  bool IsProven() const override { return clue1 && clue2; }
+ public:
+  Level640CellManager() : FoundCluesCellManager(2) {}
 };
 REGISTER(Level640CellManager)
+
+/// Two clues, and the first option names the culprit.
+class Level692CellManager : public FoundCluesCellManager {
+  COMPONENT(Level692CellManager, FoundCluesCellManager)
+
+ public:
+  Level692CellManager() : FoundCluesCellManager(2) {}
+
+ private:
+  int RightOption() const override { return 0; }
+};
+REGISTER(Level692CellManager)
 
 /// The proof shows once the shield has been pinched open past a fifth more than its size.
 class Level693CellManager : public ClueAnswerCellManager {
@@ -40,23 +67,40 @@ class Level693CellManager : public ClueAnswerCellManager {
 REGISTER(Level693CellManager)
 
 /// A piece dropped where it belongs stays there and plays the onion's transitions; the scene reports the clue.
-class Level705CellManager : public ClueAnswerCellManager {
-  COMPONENT(Level705CellManager, ClueAnswerCellManager)
+class Level705CellManager : public FoundCluesCellManager {
+  COMPONENT(Level705CellManager, FoundCluesCellManager)
   FIELDS(onionTransition)
-  HANDLERS(Clue1Found)
 
+ public:
+  Level705CellManager() : FoundCluesCellManager(1) {}
+
+ private:
   Ref<Node> onionTransition;
-  bool clue1Found = false;
 
   void NextStepWithInteraction(const Contact& objects) override {
     if (!IsDrop(*this, objects)) return;
     LockPiece(*objects[0]);
     Play(onionTransition);
   }
-  void Clue1Found() { clue1Found = true; }
-  bool IsProven() const override { return clue1Found; }
 };
 REGISTER(Level705CellManager)
+
+/// One clue, which the scene reports once a piece has been dropped on what it measures: the piece stays, and
+/// the touched object's first child plays.
+class Level722CellManager : public FoundCluesCellManager {
+  COMPONENT(Level722CellManager, FoundCluesCellManager)
+
+ public:
+  Level722CellManager() : FoundCluesCellManager(1) {}
+
+ private:
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    LockPiece(*objects[0]);
+    PlayChild(objects[1]);
+  }
+};
+REGISTER(Level722CellManager)
 
 /// The scene's step counts only with two proofs found. Each proof is counted once, so that finding one again
 /// can neither open the gate early nor close it.
