@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/content/field_check.h"
 #include "mechanics/drops.h"
 #include "mechanics/proof_gate.h"
 #include "mechanics/pulled_away.h"
@@ -99,5 +100,48 @@ class Level417CellManager : public PulledAsideCellManager {
   AnswerOptions Options() const override { return {.right = 1, .count = 2}; }
 };
 REGISTER(Level417CellManager)
+
+/// Two panels open in turn: the second only once the first has shown what to look for.
+class Level418CellManager : public BaseCellManager {
+  COMPONENT(Level418CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText, Panels)
+  HANDLERS(OnOptionButtonClick, OnTargetClicked, OnOutsidePanelClicked)
+
+  Ref<Node> ShowYourProofText;
+  std::vector<Ref<Node>> Panels;
+  std::vector<bool> IsProofVisible;
+  bool IsFinalized = false;
+  /// Each panel's entries: 0 opens it, 1 closes it.
+  std::vector<Ref<TransitionSet>> PanelTransitions;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(Panels.size() == 2, "Panels", "needs the two panels, the first to open first");
+  }
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    IsProofVisible.assign(Panels.size(), false);
+    for (const Ref<Node>& panel : Panels) PanelTransitions.push_back(TransitionsOf(panel));
+  }
+
+  void OnTargetClicked(int targetIndex) {
+    if (!IsPanel(targetIndex) || (targetIndex == 1 && !IsProofVisible[0])) return;
+    PlayEntry(PanelTransitions[targetIndex], 0);
+    IsProofVisible[targetIndex] = true;
+  }
+
+  void OnOutsidePanelClicked(int targetIndex) {
+    if (IsPanel(targetIndex)) PlayEntry(PanelTransitions[targetIndex], 1);
+  }
+
+  void OnOptionButtonClick(int index) {
+    if (IsFinalized) return;
+    IsFinalized = AnswerWithProof(*this, AllFound(IsProofVisible), ShowYourProofText, index, {.right = 0, .count = 2});
+  }
+
+  /// A button that names no panel is ignored.
+  bool IsPanel(int index) const { return index >= 0 && index < std::ssize(PanelTransitions); }
+};
+REGISTER(Level418CellManager)
 
 }  // namespace mindloft
