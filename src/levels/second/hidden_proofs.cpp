@@ -144,4 +144,54 @@ class Level418CellManager : public BaseCellManager {
 };
 REGISTER(Level418CellManager)
 
+/// Each target that is pushed aside shows what it hid; the proof can be taken once the first has moved.
+class Level421CellManager : public BaseCellManager {
+  COMPONENT(Level421CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText, Targets)
+  HANDLERS(OnOptionButtonClick, OnProofClicked)
+
+  static constexpr float AwayDistance = 60;
+  /// The entry of the level's own transitions that the proof plays; those before it go with the targets.
+  static constexpr int ProofEntry = 3;
+
+  Ref<Node> ShowYourProofText;
+  std::vector<Ref<Node>> Targets;
+  std::vector<bool> IsTargetMoved;
+  bool IsProofFound = false, IsFinalized = false;
+  Ref<TransitionSet> Transitions;
+  std::vector<Vec2> TargetStartPositions;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(!Targets.empty() && Targets.size() <= ProofEntry, "Targets", "needs one to three, the first over the proof");
+  }
+
+  void OnCreate() override {
+    // The base lays out the level's texts, which a level that replaced this step would show unlaid.
+    BaseCellManager::OnCreate();
+    IsTargetMoved.assign(Targets.size(), false);
+    for (const Ref<Node>& target : Targets) TargetStartPositions.push_back(Vec2(target->LocalPosition()));
+    Transitions = TransitionsOf(Owner());
+  }
+
+  void OnUpdate() override {
+    for (int i = 0; i < std::ssize(Targets); ++i) {
+      if (IsTargetMoved[i] || !PulledAway(*Targets[i], TargetStartPositions[i], AwayDistance)) continue;
+      PlayEntry(Transitions, i);
+      IsTargetMoved[i] = true;
+    }
+  }
+
+  void OnProofClicked() {
+    if (!IsTargetMoved[0]) return;
+    IsProofFound = true;
+    PlayEntry(Transitions, ProofEntry);
+  }
+
+  void OnOptionButtonClick(int index) {
+    if (IsFinalized) return;
+    IsFinalized = AnswerWithProof(*this, IsProofFound, ShowYourProofText, index, {.right = 1, .count = 2});
+  }
+};
+REGISTER(Level421CellManager)
+
 }  // namespace mindloft
