@@ -12,6 +12,7 @@ TEST_F(ZoomAndProofTest, APinchThatStopsShortOfTheMarkWinsNothing) {
   const std::pair<int, const char*> tries[] = {
       {701, "pinch Shield 0.85 \n pinch Shield 1.4"},
       {710, "pinch Shield 1.05 \n pinch Shield 0.7"},
+      {742, "pinch Shield 1.2 \n drag Melon Ants"},
   };
   for (const auto& [question, steps] : tries) {
     OpenQuestion(question);

@@ -32,4 +32,27 @@ class Level710CellManager : public ScaleTransitionsCellManager {
 };
 REGISTER(Level710CellManager)
 
+/// The ants grow with the pinch, and keep the size at which they became strong enough.
+class Level742CellManager : public PinchMarkCellManager {
+  COMPONENT(Level742CellManager, PinchMarkCellManager)
+  FIELDS(ants, finalTransitions)
+
+  Ref<Node> ants;
+  /// Ends by calling `NextStep`.
+  Ref<TransitionSet> finalTransitions;
+
+  PinchMark Mark() const override { return {.scale = 1.25f}; }
+
+  void OnUpdate() override {
+    if (!solvedBool) FollowScale(*shield, {ants});
+    PinchMarkCellManager::OnUpdate();
+  }
+
+  void OnPassed() override {
+    FreezePinch(*shield);
+    Play(finalTransitions);
+  }
+};
+REGISTER(Level742CellManager)
+
 }  // namespace mindloft
