@@ -12,6 +12,7 @@ TEST_F(ZoomAndProofTest, APinchThatStopsShortOfTheMarkWinsNothing) {
   const std::pair<int, const char*> tries[] = {
       {701, "pinch Shield 0.85 \n pinch Shield 1.4"},
       {710, "pinch Shield 1.05 \n pinch Shield 0.7"},
+      {742, "pinch Shield 1.2 \n drag Melon Ants"},
   };
   for (const auto& [question, steps] : tries) {
     OpenQuestion(question);
@@ -34,6 +35,8 @@ TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfter
       {416, "drag Plant Plant+330,60 \n wait Book \n tap MouseOption", 0, false},
       {416, "drag Plant Plant+330,60 \n wait Book \n tap Book \n wait 1 \n tap GoatOption \n wait 2 \n tap MouseOption",
        1, true},
+      // The storm counts only once the cloud over it has gone, and a small cloud hides nothing.
+      {421, "drag BigCloud BigCloud+40,0 \n tap BigCloud \n drag RightCloud RightCloud+100,0 \n tap RainOption", 0, false},
   };
   for (const auto& [question, steps, failures, solved] : cases) {
     OpenQuestion(question);
@@ -48,7 +51,7 @@ TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfter
 TEST_F(ZoomAndProofTest, LevelsWithACreationStepOfTheirOwnStillLayOutTheirTexts) {
   OpenQuestion(22);
   Localization::SetCurrentLanguage("Thai");
-  for (const int question : {416, 417}) {
+  for (const int question : {416, 417, 421}) {
     OpenQuestion(question);
     EXPECT_TRUE(GameManager::Instance().GetPrepareLevelGO()->Get<BaseCellManager>()->IsThaiFontEnabled) << question;
   }
