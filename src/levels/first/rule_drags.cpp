@@ -202,9 +202,10 @@ class Level331CellManager : public BaseCellManager {
       touched.Destroy();
       dragged.Destroy();
     } else if (stepSize == 1) {
-      if (!ImageOf(&dragged == finalObjectCopy.Get() ? touched : dragged)) return;
+      Node& piece = &dragged == finalObjectCopy.Get() ? touched : dragged;
+      if (!ImageOf(piece)) return;
       for (const Ref<Image>& image : finalObjectCopyImages) image->SetEnabled(true);
-      (&dragged == finalObjectCopy.Get() ? touched : dragged).Destroy();
+      piece.Destroy();
     }
     Play(sfx);
     ++stepSize;
