@@ -91,6 +91,29 @@ TEST_F(DropRulesTest, TheGarageTakesTheCarOnlyOnceTwoFingersLiftItsDoor) {
   EXPECT_TRUE(WaitUntilSolved());
 }
 
+TEST_F(DropRulesTest, TheAccordionPlaysOnlyWhileBothEndsAreHeldLongEnough) {
+  OpenQuestion(572);
+  int failures = 0;
+  CountFailures(failures);
+  Play("drag Drum Bear");
+  EXPECT_EQ(failures, 1);
+  const Vec3 bottom = Find("Squeeze/Bottom")->LocalPosition();
+  Play("drag Squeeze/Bottom Squeeze/Bottom+0,-100 \n wait 0.5");
+  EXPECT_EQ(Find("Squeeze/Bottom")->LocalPosition(), bottom) << "pulled with one hand";
+
+  const char* pull = "press 1 Squeeze/Top \n press 2 Squeeze/Bottom \n move 2 Squeeze/Bottom+0,-110 in 0.3";
+  Play(pull);
+  Play("release \n wait 1.5");
+  EXPECT_EQ(Find("Squeeze/Bottom")->LocalPosition(), bottom) << "no snap back";
+  EXPECT_FALSE(Find("Coin")) << "paid for a wheeze";
+
+  Play(pull);
+  Play("wait 1.4 \n release \n wait 0.5");
+  EXPECT_NE(Find("Squeeze/Bottom")->LocalPosition(), bottom) << "snapped back after the tune";
+  Play("wait Coin \n drag Coin Hat");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 TEST_F(DropRulesTest, TheFrogMustMeetTheTurtlesInOrderInOneDrag) {
   OpenQuestion(807);
   Play("drag Frog Stage+250,-250 Stage-250,-60 \n drag Frog Stage+250,130 \n wait 3");

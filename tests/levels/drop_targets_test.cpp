@@ -93,17 +93,16 @@ TEST_F(DropTargetsTest, AnAstronautWhoBoardsStopsDrifting) {
   EXPECT_EQ(Logic().stepSize, 1);
 }
 
-TEST_F(DropTargetsTest, EachCandleCountsOnceAndTheWindGoesHomeWhenLetGo) {
+TEST_F(DropTargetsTest, EachLampCountsOnceAndTheSnufferGoesHomeWhenLetGo) {
   OpenQuestion(821);
-  const Vec3 home = Find("Wind")->Position();
-  Play("drag Wind Candle1 Candle2 \n wait 1");
-  const int blownOut = Logic().stepSize;
-  EXPECT_GT(blownOut, 0);
-  EXPECT_EQ(Find("Wind")->Position(), home);
-  Play("drag Wind Candle1 Candle2 \n wait 1");
-  EXPECT_EQ(Logic().stepSize, blownOut) << "a candle counted twice";
+  const Vec3 home = Find("Snuffer")->Position();
+  Play("drag Snuffer Stage-300,-210 Stage-120,-190 \n wait 1");
+  EXPECT_EQ(Logic().stepSize, 4);
+  EXPECT_EQ(Find("Snuffer")->Position(), home);
+  Play("drag Snuffer Stage-300,-210 Stage-120,-190 \n wait 1");
+  EXPECT_EQ(Logic().stepSize, 4) << "a lamp counted twice";
   EXPECT_FALSE(IsSolved());
-  Play("drag Wind Candle4 Candle5 Candle6");
+  Play("drag Snuffer Stage+110,-210 Stage+340,-190");
   EXPECT_TRUE(WaitUntilSolved());
 }
 
