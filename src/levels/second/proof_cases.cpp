@@ -49,6 +49,15 @@ class Level692CellManager : public FoundCluesCellManager {
 };
 REGISTER(Level692CellManager)
 
+/// Two clues, each reported by the scene where it was found.
+class Level694CellManager : public FoundCluesCellManager {
+  COMPONENT(Level694CellManager, FoundCluesCellManager)
+
+ public:
+  Level694CellManager() : FoundCluesCellManager(2) {}
+};
+REGISTER(Level694CellManager)
+
 /// The proof shows once the shield has been pinched open past a fifth more than its size.
 class Level693CellManager : public ClueAnswerCellManager {
   COMPONENT(Level693CellManager, ClueAnswerCellManager)
