@@ -111,6 +111,32 @@ class Level722CellManager : public FoundCluesCellManager {
 };
 REGISTER(Level722CellManager)
 
+/// A case whose pieces are dropped on what they uncover: each stays where it landed, and plays the touched
+/// object's first child, then its own.
+class DroppedCluesCellManager : public FoundCluesCellManager {
+  COMPONENT(DroppedCluesCellManager, FoundCluesCellManager)
+
+ protected:
+  using FoundCluesCellManager::FoundCluesCellManager;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    LockPiece(*objects[0]);
+    PlayChild(objects[1]);
+    PlayChild(objects[0]);
+  }
+};
+REGISTER(DroppedCluesCellManager)
+
+/// Two clues, each uncovered by a piece that is dropped on it.
+class Level728CellManager : public DroppedCluesCellManager {
+  COMPONENT(Level728CellManager, DroppedCluesCellManager)
+
+ public:
+  Level728CellManager() : DroppedCluesCellManager(2) {}
+};
+REGISTER(Level728CellManager)
+
 /// The scene's step counts only with two proofs found. Each proof is counted once, so that finding one again
 /// can neither open the gate early nor close it.
 class Level729CellManager : public BaseCellManager {
