@@ -137,6 +137,22 @@ class Level728CellManager : public DroppedCluesCellManager {
 };
 REGISTER(Level728CellManager)
 
+/// Two clues; its `Success` only plays the pay-off under `finalTransition`, since the answer ends the level.
+class Level777CellManager : public FoundCluesCellManager {
+  COMPONENT(Level777CellManager, FoundCluesCellManager)
+  FIELDS(finalTransition)
+  HANDLERS(Success)
+
+ public:
+  Level777CellManager() : FoundCluesCellManager(2) {}
+
+ private:
+  Ref<Node> finalTransition;
+
+  void Success() { PlayFirstInChildren(finalTransition); }
+};
+REGISTER(Level777CellManager)
+
 /// The scene's step counts only with two proofs found. Each proof is counted once, so that finding one again
 /// can neither open the gate early nor close it.
 class Level729CellManager : public BaseCellManager {
