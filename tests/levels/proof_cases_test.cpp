@@ -39,6 +39,12 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       {692, "drag Torch Ledge \n drag Torch Corner \n wait 0.5 \n tap MinerTag", 1, false},
       {722, "drag Ruler Penguin \n wait 1 \n tap GiraffeTag \n tap PenguinTag", 0, false},
       {722, "drag Ruler Sum \n wait 1.5 \n tap TurtleTag", 1, false},
+      {694, "tap Tracks \n tap CrabTag \n tap CaptainTag", 0, false},
+      {694, "drag Heap Stage+-330,-360 \n tap Tracks \n wait 0.5 \n tap ParrotTag", 1, false},
+      {728, "drag Marker1 Print \n wait 1 \n tap KangarooTag \n tap CowTag", 0, false},
+      {728, "drag Marker1 Print \n drag Marker2 Flowers \n wait 1 \n tap TractorTag", 1, false},
+      {777, "tap Balloon/Hole \n tap HedgehogTag \n tap EagleTag", 0, false},
+      {777, "drag Plaster Stage+-350,-300 \n tap Balloon/Hole \n wait 0.5 \n tap EagleTag", 1, false},
       // A right code with one digit changed afterwards no longer opens.
       {555,
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "

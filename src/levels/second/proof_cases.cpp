@@ -49,6 +49,15 @@ class Level692CellManager : public FoundCluesCellManager {
 };
 REGISTER(Level692CellManager)
 
+/// Two clues, each reported by the scene where it was found.
+class Level694CellManager : public FoundCluesCellManager {
+  COMPONENT(Level694CellManager, FoundCluesCellManager)
+
+ public:
+  Level694CellManager() : FoundCluesCellManager(2) {}
+};
+REGISTER(Level694CellManager)
+
 /// The proof shows once the shield has been pinched open past a fifth more than its size.
 class Level693CellManager : public ClueAnswerCellManager {
   COMPONENT(Level693CellManager, ClueAnswerCellManager)
@@ -101,6 +110,48 @@ class Level722CellManager : public FoundCluesCellManager {
   }
 };
 REGISTER(Level722CellManager)
+
+/// A case whose pieces are dropped on what they uncover: each stays where it landed, and plays the touched
+/// object's first child, then its own.
+class DroppedCluesCellManager : public FoundCluesCellManager {
+  COMPONENT(DroppedCluesCellManager, FoundCluesCellManager)
+
+ protected:
+  using FoundCluesCellManager::FoundCluesCellManager;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    LockPiece(*objects[0]);
+    PlayChild(objects[1]);
+    PlayChild(objects[0]);
+  }
+};
+REGISTER(DroppedCluesCellManager)
+
+/// Two clues, each uncovered by a piece that is dropped on it.
+class Level728CellManager : public DroppedCluesCellManager {
+  COMPONENT(Level728CellManager, DroppedCluesCellManager)
+
+ public:
+  Level728CellManager() : DroppedCluesCellManager(2) {}
+};
+REGISTER(Level728CellManager)
+
+/// Two clues; its `Success` only plays the pay-off under `finalTransition`, since the answer ends the level.
+class Level777CellManager : public FoundCluesCellManager {
+  COMPONENT(Level777CellManager, FoundCluesCellManager)
+  FIELDS(finalTransition)
+  HANDLERS(Success)
+
+ public:
+  Level777CellManager() : FoundCluesCellManager(2) {}
+
+ private:
+  Ref<Node> finalTransition;
+
+  void Success() { PlayFirstInChildren(finalTransition); }
+};
+REGISTER(Level777CellManager)
 
 /// The scene's step counts only with two proofs found. Each proof is counted once, so that finding one again
 /// can neither open the gate early nor close it.
