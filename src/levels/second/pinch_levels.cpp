@@ -37,6 +37,24 @@ class Level710CellManager : public ScaleTransitionsCellManager {
 };
 REGISTER(Level710CellManager)
 
+/// A spread of the shield zooms in; the scene can zoom out again, and then a new spread zooms in anew.
+class Level730CellManager : public PinchMarkCellManager {
+  COMPONENT(Level730CellManager, PinchMarkCellManager)
+  FIELDS(scaleInTransitions)
+  HANDLERS(Reset)
+
+  Ref<TransitionSet> scaleInTransitions;
+
+  PinchMark Mark() const override { return {.scale = 1.1f}; }
+  void OnPassed() override { Play(scaleInTransitions); }
+
+  void Reset() {
+    solvedBool = false;
+    shield->SetLocalScale(1);
+  }
+};
+REGISTER(Level730CellManager)
+
 /// The ants grow with the pinch, and keep the size at which they became strong enough.
 class Level742CellManager : public PinchMarkCellManager {
   COMPONENT(Level742CellManager, PinchMarkCellManager)
