@@ -1,6 +1,8 @@
 // Levels of the second series won by a pinch past a mark, or by an answer that waits for its proof.
 
 #include "engine/localization/localization.h"
+#include "engine/platform/clock.h"
+#include "engine/ui/label.h"
 #include "support/game_test.h"
 
 namespace mindloft {
@@ -13,12 +15,19 @@ TEST_F(ZoomAndProofTest, APinchThatStopsShortOfTheMarkWinsNothing) {
       {701, "pinch Shield 0.85 \n pinch Shield 1.4"},
       {710, "pinch Shield 1.05 \n pinch Shield 0.7"},
       {742, "pinch Shield 1.2 \n drag Melon Ants"},
+      // Yesterday's papers and tomorrow's are put back.
+      {783, "pinch ShieldLeft 1.4 \n wait 3 \n pinch ShieldRight 1.4 \n wait 3 \n pinch ShieldLeft 1.4"},
   };
   for (const auto& [question, steps] : tries) {
     OpenQuestion(question);
     Play(steps);
     EXPECT_FALSE(WaitUntilSolved()) << question;
   }
+}
+
+TEST_F(ZoomAndProofTest, TodaysPaperCarriesTheYearOfTheGamesClock) {
+  OpenQuestion(783);
+  EXPECT_EQ(Find("Today/Date/Year")->Get<Label>()->Text(), std::to_string(Clock::Now().Year()));
 }
 
 TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfterItLeavesTheRightOpen) {
