@@ -1,3 +1,4 @@
+#include "engine/content/template.h"
 #include "engine/input/drag.h"
 #include "play/play_test.h"
 
@@ -120,6 +121,26 @@ TEST_F(DropRulesTest, TheFrogMustMeetTheTurtlesInOrderInOneDrag) {
   EXPECT_FALSE(IsSolved()) << "the order outlived a release";
   Play("drag Frog Stage+250,-250 Stage-250,-60 Stage+250,-250 Stage-250,-60 Stage+250,130");
   EXPECT_TRUE(WaitUntilSolved());
+}
+
+using DropFieldsTest = EngineTest;
+
+/// The content build refuses values with which a drop level could never be won.
+TEST_F(DropFieldsTest, ValuesThatCannotWorkAreRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Level781CellManager: {finalCatTransitions: []}", "finalCatTransitions: needs an ending"},
+      {"Level811CellManager: {offsetRotationValue: 0}", "offsetRotationValue: must be above 0"},
+      {"Level828CellManager: {questionStepSize: 2}", "questionStepSize: needs a drop after the second"},
+      {"Level607CellManager: {questionStepSize: 1}", "questionStepSize: needs two drops"},
+  };
+  for (const auto& [line, message] : cases) {
+    const std::string yaml = std::string("name: Root\n") + line;
+    EXPECT_THAT([&] { Check(Template::From(Data::Parse(yaml, "case.yaml"))); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)))
+        << line;
+  }
+  EXPECT_NO_THROW(Check(
+      Template::From(Data::Parse("name: Root\nLevel828CellManager: {questionStepSize: 3}", "ok.yaml"))));
 }
 
 }  // namespace
