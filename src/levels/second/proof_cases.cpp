@@ -153,6 +153,24 @@ class Level777CellManager : public FoundCluesCellManager {
 };
 REGISTER(Level777CellManager)
 
+/// Two clues, uncovered by dropped pieces; the fish to choose from swim in once both are found.
+class Level774CellManager : public DroppedCluesCellManager {
+  COMPONENT(Level774CellManager, DroppedCluesCellManager)
+  FIELDS(fish1Button, fish2Button, fish3Button)
+
+ public:
+  Level774CellManager() : DroppedCluesCellManager(2) {}
+
+ private:
+  Ref<Node> fish1Button, fish2Button, fish3Button;
+
+  void OnUpdate() override {
+    if (!IsProven()) return;
+    for (const Ref<Node>& fish : {fish1Button, fish2Button, fish3Button}) fish->SetActive(true);
+  }
+};
+REGISTER(Level774CellManager)
+
 /// The scene's step counts only with two proofs found. Each proof is counted once, so that finding one again
 /// can neither open the gate early nor close it.
 class Level729CellManager : public BaseCellManager {
