@@ -28,6 +28,43 @@ class Level603CellManager : public BaseCellManager {
 };
 REGISTER(Level603CellManager)
 
+/// Two pinch shields, each of which shows its clue once it is spread past a fifth more than its size. A reset
+/// brings both shields back and lets its own be spread again; a clue once found stays found.
+class Level639CellManager : public BaseCellManager {
+  COMPONENT(Level639CellManager, BaseCellManager)
+  FIELDS(shield1, shield2, mask1, mask2, shield1Transition, shield2Transition, showYourClue)
+  HANDLERS(Reset1, Reset2, CheckWin)
+
+  static constexpr float OpenBeyond = 1.2f;
+
+  Ref<Node> shield1, shield2, mask1, mask2, shield1Transition, shield2Transition, showYourClue;
+  bool solvedBool1 = false, solvedBool2 = false, clue1 = false, clue2 = false;
+
+  void OnUpdate() override {
+    Watch(*shield1, solvedBool1, clue1, mask1, shield1Transition);
+    Watch(*shield2, solvedBool2, clue2, mask2, shield2Transition);
+  }
+
+  static void Watch(const Node& shield, bool& solved, bool& clue, Ref<Node> mask, Ref<Node> transition) {
+    if (!FirstTime(solved, shield.LocalScale().x > OpenBeyond)) return;
+    clue = true;
+    mask->SetActive(true);
+    Play(transition);
+  }
+
+  void Reset1() { Reset(*shield1, solvedBool1); }
+  void Reset2() { Reset(*shield2, solvedBool2); }
+  void Reset(Node& shield, bool& solved) {
+    shield1->SetActive(true);
+    shield2->SetActive(true);
+    shield.SetLocalScale(1);
+    solved = false;
+  }
+
+  void CheckWin(int index) { AnswerWithProof(*this, clue1 && clue2, showYourClue, index, {.right = 0}); }
+};
+REGISTER(Level639CellManager)
+
 /// Two clues, each found where the scene hides it.
 class Level640CellManager : public FoundCluesCellManager {
   COMPONENT(Level640CellManager, FoundCluesCellManager)
