@@ -45,6 +45,15 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       {728, "drag Marker1 Print \n drag Marker2 Flowers \n wait 1 \n tap TractorTag", 1, false},
       {777, "tap Balloon/Hole \n tap HedgehogTag \n tap EagleTag", 0, false},
       {777, "drag Plaster Stage+-350,-300 \n tap Balloon/Hole \n wait 0.5 \n tap EagleTag", 1, false},
+      // The fish to choose from come only with both clues.
+      {774, "drag Torch Hook \n wait 1 \n tap Swimmers", 0, false},
+      {774, "drag Torch Hook \n drag Magnifier Weed \n wait 1 \n tap LineUp/FishA", 1, false},
+      {639, "pinch MugShield 1.4 \n wait 0.5 \n tap MugLens \n tap ParrotTag \n tap BossTag", 0, false},
+      // A lens closed with its reset opens again at the next pinch.
+      {639,
+       "pinch MugShield 1.4 \n wait 0.5 \n tap MugLens \n pinch MugShield 1.4 \n wait 0.5 \n tap MugLens \n "
+       "pinch ScreenShield 1.4 \n wait 0.5 \n tap ScreenLens \n tap BossTag",
+       1, false},
       // A right code with one digit changed afterwards no longer opens.
       {555,
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "

@@ -28,6 +28,43 @@ class Level603CellManager : public BaseCellManager {
 };
 REGISTER(Level603CellManager)
 
+/// Two pinch shields, each of which shows its clue once it is spread past a fifth more than its size. A reset
+/// brings both shields back and lets its own be spread again; a clue once found stays found.
+class Level639CellManager : public BaseCellManager {
+  COMPONENT(Level639CellManager, BaseCellManager)
+  FIELDS(shield1, shield2, mask1, mask2, shield1Transition, shield2Transition, showYourClue)
+  HANDLERS(Reset1, Reset2, CheckWin)
+
+  static constexpr float OpenBeyond = 1.2f;
+
+  Ref<Node> shield1, shield2, mask1, mask2, shield1Transition, shield2Transition, showYourClue;
+  bool solvedBool1 = false, solvedBool2 = false, clue1 = false, clue2 = false;
+
+  void OnUpdate() override {
+    Watch(*shield1, solvedBool1, clue1, mask1, shield1Transition);
+    Watch(*shield2, solvedBool2, clue2, mask2, shield2Transition);
+  }
+
+  static void Watch(const Node& shield, bool& solved, bool& clue, Ref<Node> mask, Ref<Node> transition) {
+    if (!FirstTime(solved, shield.LocalScale().x > OpenBeyond)) return;
+    clue = true;
+    mask->SetActive(true);
+    Play(transition);
+  }
+
+  void Reset1() { Reset(*shield1, solvedBool1); }
+  void Reset2() { Reset(*shield2, solvedBool2); }
+  void Reset(Node& shield, bool& solved) {
+    shield1->SetActive(true);
+    shield2->SetActive(true);
+    shield.SetLocalScale(1);
+    solved = false;
+  }
+
+  void CheckWin(int index) { AnswerWithProof(*this, clue1 && clue2, showYourClue, index, {.right = 0}); }
+};
+REGISTER(Level639CellManager)
+
 /// Two clues, each found where the scene hides it.
 class Level640CellManager : public FoundCluesCellManager {
   COMPONENT(Level640CellManager, FoundCluesCellManager)
@@ -152,6 +189,24 @@ class Level777CellManager : public FoundCluesCellManager {
   void Success() { PlayFirstInChildren(finalTransition); }
 };
 REGISTER(Level777CellManager)
+
+/// Two clues, uncovered by dropped pieces; the fish to choose from swim in once both are found.
+class Level774CellManager : public DroppedCluesCellManager {
+  COMPONENT(Level774CellManager, DroppedCluesCellManager)
+  FIELDS(fish1Button, fish2Button, fish3Button)
+
+ public:
+  Level774CellManager() : DroppedCluesCellManager(2) {}
+
+ private:
+  Ref<Node> fish1Button, fish2Button, fish3Button;
+
+  void OnUpdate() override {
+    if (!IsProven()) return;
+    for (const Ref<Node>& fish : {fish1Button, fish2Button, fish3Button}) fish->SetActive(true);
+  }
+};
+REGISTER(Level774CellManager)
 
 /// The scene's step counts only with two proofs found. Each proof is counted once, so that finding one again
 /// can neither open the gate early nor close it.
