@@ -45,6 +45,9 @@ TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfter
       {416, "drag Plant Plant+330,60 \n wait Book \n tap Book \n wait 1 \n tap GoatOption \n wait 2 \n tap MouseOption",
        1, true},
       // The storm counts only once the cloud over it has gone, and a small cloud hides nothing.
+      // Any swipe but one upwards fails, and leaves the lift to be made.
+      {427, "swipe Barbell right \n wait 1.5 \n swipe Barbell down", 2, false},
+      {427, "swipe Barbell left \n wait 1.5 \n swipe Barbell up", 1, true},
       {421, "drag BigCloud BigCloud+40,0 \n tap BigCloud \n drag RightCloud RightCloud+100,0 \n tap RainOption", 0, false},
   };
   for (const auto& [question, steps, failures, solved] : cases) {
