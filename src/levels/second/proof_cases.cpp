@@ -65,6 +65,22 @@ class Level639CellManager : public BaseCellManager {
 };
 REGISTER(Level639CellManager)
 
+/// The piece is carried over things and never kept: whatever it touches plays its first child, if it has one,
+/// and the scene reports the robot once it is found.
+class Level641CellManager : public ClueAnswerCellManager {
+  COMPONENT(Level641CellManager, ClueAnswerCellManager)
+  HANDLERS(RobotFound)
+
+  bool robotFound = false;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) PlayChild(objects[1]);
+  }
+  void RobotFound() { robotFound = true; }
+  bool IsProven() const override { return robotFound; }
+};
+REGISTER(Level641CellManager)
+
 /// Two clues, each found where the scene hides it.
 class Level640CellManager : public FoundCluesCellManager {
   COMPONENT(Level640CellManager, FoundCluesCellManager)
