@@ -57,6 +57,8 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       // The detector is never kept, and finds nothing that proves where the robot is not.
       {641, "drag Detector Heap1 \n wait 1 \n drag Detector Heap2 \n wait 1 \n tap ProfessorTag", 0, false},
       {641, "drag Detector Heap2 \n wait 1 \n drag Detector Heap3 \n wait 1 \n tap ExplorerTag", 1, false},
+      {689, "drag Bulb BlueBoat \n wait 1 \n tap RedTag \n tap BlueTag", 0, false},
+      {689, "drag Bulb Lighthouse/Lamp \n wait 1.5 \n tap YellowTag", 1, false},
       // A right code with one digit changed afterwards no longer opens.
       {555,
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "

@@ -81,6 +81,25 @@ class Level641CellManager : public ClueAnswerCellManager {
 };
 REGISTER(Level641CellManager)
 
+/// The clue is a drop on the one thing that reacts: the piece stays there and the head's transitions play.
+class Level689CellManager : public ClueAnswerCellManager {
+  COMPONENT(Level689CellManager, ClueAnswerCellManager)
+  FIELDS(headTransition)
+
+  Ref<Node> headTransition;
+  bool clueFound = false;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    LockPiece(*objects[0]);
+    Play(headTransition);
+    clueFound = true;
+  }
+  bool IsProven() const override { return clueFound; }
+  int RightOption() const override { return 0; }
+};
+REGISTER(Level689CellManager)
+
 /// Two clues, each found where the scene hides it.
 class Level640CellManager : public FoundCluesCellManager {
   COMPONENT(Level640CellManager, FoundCluesCellManager)
