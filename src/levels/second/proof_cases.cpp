@@ -100,6 +100,31 @@ class Level689CellManager : public ClueAnswerCellManager {
 };
 REGISTER(Level689CellManager)
 
+/// Any contact at all, with no guard, is the first clue and circles it; the scene reports the second. A wrong
+/// answer fails through the level's own failure, and `GameWin` ends the level without counting steps, so that
+/// nothing a failure clears is needed to win.
+class Level688CellManager : public BaseCellManager {
+  COMPONENT(Level688CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText, circleLeftTransition)
+  HANDLERS(Clue2Found, ChechWin, GameWin)
+
+  Ref<Node> ShowYourProofText, circleLeftTransition;
+  bool clue1Found = false, clue2Found = false;
+
+  void NextStepWithInteraction(const Contact& /*objects*/) override {
+    clue1Found = true;
+    Play(circleLeftTransition);
+  }
+  void Clue2Found() { clue2Found = true; }
+
+  void ChechWin(int index) {
+    AnswerWithProof(*this, clue1Found && clue2Found, ShowYourProofText, index,
+                    {.right = 0, .count = 2, .wrong = WrongAnswer::ClearsCount});
+  }
+  void GameWin() { ReportSuccess(); }
+};
+REGISTER(Level688CellManager)
+
 /// Two clues, each found where the scene hides it.
 class Level640CellManager : public FoundCluesCellManager {
   COMPONENT(Level640CellManager, FoundCluesCellManager)
