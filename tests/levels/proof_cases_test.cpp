@@ -62,6 +62,9 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       {688, "tap RealTag \n tap FakeTag \n tap Banknote/Corner \n tap FakeTag", 0, false},
       // A wrong answer clears the count, and the right one still wins afterwards.
       {688, "drag Magnifier Banknote \n wait 1 \n tap Banknote/Corner \n tap RealTag \n wait 2 \n tap FakeTag", 1, true},
+      // The trophy in the second bag is not enough: every bag is looked into first.
+      {720, "drag RedBag XRay \n wait 2 \n drag BlueBag XRay \n wait 2 \n tap SwimmerTag", 0, false},
+      {720, "drag RedBag XRay \n wait 2 \n drag BlueBag XRay \n wait 2 \n drag YellowBag XRay \n wait 2 \n tap BoxerTag", 1, false},
       // A right code with one digit changed afterwards no longer opens.
       {555,
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "

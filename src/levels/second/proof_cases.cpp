@@ -191,6 +191,21 @@ class Level705CellManager : public FoundCluesCellManager {
 };
 REGISTER(Level705CellManager)
 
+/// Three clues, each shown by a piece that is dropped where it is looked into: the piece stays and plays its
+/// first child.
+class Level720CellManager : public FoundCluesCellManager {
+  COMPONENT(Level720CellManager, FoundCluesCellManager)
+
+ public:
+  Level720CellManager() : FoundCluesCellManager(3) {}
+
+ private:
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) LockOnFirstChild(*objects[0]);
+  }
+};
+REGISTER(Level720CellManager)
+
 /// One clue, which the scene reports once a piece has been dropped on what it measures: the piece stays, and
 /// the touched object's first child plays.
 class Level722CellManager : public FoundCluesCellManager {
