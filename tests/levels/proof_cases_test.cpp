@@ -54,6 +54,17 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
        "pinch MugShield 1.4 \n wait 0.5 \n tap MugLens \n pinch MugShield 1.4 \n wait 0.5 \n tap MugLens \n "
        "pinch ScreenShield 1.4 \n wait 0.5 \n tap ScreenLens \n tap BossTag",
        1, false},
+      // The detector is never kept, and finds nothing that proves where the robot is not.
+      {641, "drag Detector Heap1 \n wait 1 \n drag Detector Heap2 \n wait 1 \n tap ProfessorTag", 0, false},
+      {641, "drag Detector Heap2 \n wait 1 \n drag Detector Heap3 \n wait 1 \n tap ExplorerTag", 1, false},
+      {689, "drag Bulb BlueBoat \n wait 1 \n tap RedTag \n tap BlueTag", 0, false},
+      {689, "drag Bulb Lighthouse/Lamp \n wait 1.5 \n tap YellowTag", 1, false},
+      {688, "tap RealTag \n tap FakeTag \n tap Banknote/Corner \n tap FakeTag", 0, false},
+      // A wrong answer clears the count, and the right one still wins afterwards.
+      {688, "drag Magnifier Banknote \n wait 1 \n tap Banknote/Corner \n tap RealTag \n wait 2 \n tap FakeTag", 1, true},
+      // The trophy in the second bag is not enough: every bag is looked into first.
+      {720, "drag RedBag XRay \n wait 2 \n drag BlueBag XRay \n wait 2 \n tap SwimmerTag", 0, false},
+      {720, "drag RedBag XRay \n wait 2 \n drag BlueBag XRay \n wait 2 \n drag YellowBag XRay \n wait 2 \n tap BoxerTag", 1, false},
       // A right code with one digit changed afterwards no longer opens.
       {555,
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "

@@ -65,6 +65,66 @@ class Level639CellManager : public BaseCellManager {
 };
 REGISTER(Level639CellManager)
 
+/// The piece is carried over things and never kept: whatever it touches plays its first child, if it has one,
+/// and the scene reports the robot once it is found.
+class Level641CellManager : public ClueAnswerCellManager {
+  COMPONENT(Level641CellManager, ClueAnswerCellManager)
+  HANDLERS(RobotFound)
+
+  bool robotFound = false;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) PlayChild(objects[1]);
+  }
+  void RobotFound() { robotFound = true; }
+  bool IsProven() const override { return robotFound; }
+};
+REGISTER(Level641CellManager)
+
+/// The clue is a drop on the one thing that reacts: the piece stays there and the head's transitions play.
+class Level689CellManager : public ClueAnswerCellManager {
+  COMPONENT(Level689CellManager, ClueAnswerCellManager)
+  FIELDS(headTransition)
+
+  Ref<Node> headTransition;
+  bool clueFound = false;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    LockPiece(*objects[0]);
+    Play(headTransition);
+    clueFound = true;
+  }
+  bool IsProven() const override { return clueFound; }
+  int RightOption() const override { return 0; }
+};
+REGISTER(Level689CellManager)
+
+/// Any contact at all, with no guard, is the first clue and circles it; the scene reports the second. A wrong
+/// answer fails through the level's own failure, and `GameWin` ends the level without counting steps, so that
+/// nothing a failure clears is needed to win.
+class Level688CellManager : public BaseCellManager {
+  COMPONENT(Level688CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText, circleLeftTransition)
+  HANDLERS(Clue2Found, ChechWin, GameWin)
+
+  Ref<Node> ShowYourProofText, circleLeftTransition;
+  bool clue1Found = false, clue2Found = false;
+
+  void NextStepWithInteraction(const Contact& /*objects*/) override {
+    clue1Found = true;
+    Play(circleLeftTransition);
+  }
+  void Clue2Found() { clue2Found = true; }
+
+  void ChechWin(int index) {
+    AnswerWithProof(*this, clue1Found && clue2Found, ShowYourProofText, index,
+                    {.right = 0, .count = 2, .wrong = WrongAnswer::ClearsCount});
+  }
+  void GameWin() { ReportSuccess(); }
+};
+REGISTER(Level688CellManager)
+
 /// Two clues, each found where the scene hides it.
 class Level640CellManager : public FoundCluesCellManager {
   COMPONENT(Level640CellManager, FoundCluesCellManager)
@@ -130,6 +190,21 @@ class Level705CellManager : public FoundCluesCellManager {
   }
 };
 REGISTER(Level705CellManager)
+
+/// Three clues, each shown by a piece that is dropped where it is looked into: the piece stays and plays its
+/// first child.
+class Level720CellManager : public FoundCluesCellManager {
+  COMPONENT(Level720CellManager, FoundCluesCellManager)
+
+ public:
+  Level720CellManager() : FoundCluesCellManager(3) {}
+
+ private:
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) LockOnFirstChild(*objects[0]);
+  }
+};
+REGISTER(Level720CellManager)
 
 /// One clue, which the scene reports once a piece has been dropped on what it measures: the piece stays, and
 /// the touched object's first child plays.
