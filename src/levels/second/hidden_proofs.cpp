@@ -241,4 +241,14 @@ class Level426CellManager : public PanelProofCellManager {
 };
 REGISTER(Level426CellManager)
 
+/// The panel opens with entries 0 and 2 of its transitions, and closes with 1 and 3.
+class Level428CellManager : public PanelProofCellManager {
+  COMPONENT(Level428CellManager, PanelProofCellManager)
+
+  std::vector<int> OpenEntries() const override { return {0, 2}; }
+  std::vector<int> CloseEntries() const override { return {1, 3}; }
+  AnswerOptions Options() const override { return {.right = 1, .count = 2}; }
+};
+REGISTER(Level428CellManager)
+
 }  // namespace mindloft
