@@ -25,6 +25,24 @@ TEST_F(ZoomAndProofTest, APinchThatStopsShortOfTheMarkWinsNothing) {
   }
 }
 
+TEST_F(ZoomAndProofTest, AfterAWrongWordTheTilesStillComeBackAtATapOutside) {
+  OpenQuestion(420);
+  int failed = 0;
+  CountFailures(failed);
+  Play("tap Letter \n wait 2.5 \n tap Envelope \n wait Card");
+  const Vec3 home = Find("Tile0")->LocalPosition();
+  Play("tap Tile1 \n tap Tile4 \n tap Tile6 \n tap Tile5 \n wait 2");
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(Find("Tile0")->LocalPosition(), home);
+  Play("tap Tile0 \n tap Tile2 \n wait 1.5");
+  EXPECT_NE(Find("Tile0")->LocalPosition(), home);
+  Play("tap Panel+0,-420 \n wait 1");
+  EXPECT_EQ(Find("Tile0")->LocalPosition(), home);
+  // The right word then still shows the second proof, and the right name wins.
+  Play("tap Tile4 \n tap Tile1 \n tap Tile6 \n tap Tile5 \n wait 1.5 \n tap NoahOption");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 TEST_F(ZoomAndProofTest, TodaysPaperCarriesTheYearOfTheGamesClock) {
   OpenQuestion(783);
   EXPECT_EQ(Find("Today/Date/Year")->Get<Label>()->Text(), std::to_string(Clock::Now().Year()));

@@ -194,4 +194,61 @@ class Level421CellManager : public BaseCellManager {
 };
 REGISTER(Level421CellManager)
 
+/// The base of a case whose proof opens in a panel over the scene, which a tap outside it closes again.
+class PanelProofCellManager : public BaseCellManager {
+  COMPONENT(PanelProofCellManager, BaseCellManager)
+  FIELDS(ShowYourProofText, SecondPanel)
+  HANDLERS(OnOptionButtonClick, OnTargetClicked, OnOutsidePanelClicked)
+
+ public:
+  Ref<Node> ShowYourProofText, SecondPanel;
+  Ref<TransitionSet> SecondPanelTransitions;
+  bool IsProofFound = false, IsFinalized = false;
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    SecondPanelTransitions = TransitionsOf(SecondPanel);
+  }
+
+  void OnTargetClicked() {
+    for (const int entry : OpenEntries()) PlayEntry(SecondPanelTransitions, entry);
+    IsProofFound = true;
+  }
+
+  void OnOutsidePanelClicked() {
+    for (const int entry : CloseEntries()) PlayEntry(SecondPanelTransitions, entry);
+  }
+
+  void OnOptionButtonClick(int index) {
+    if (IsFinalized) return;
+    IsFinalized = AnswerWithProof(*this, IsProofFound, ShowYourProofText, index, Options());
+  }
+
+ protected:
+  virtual std::vector<int> OpenEntries() const = 0;
+  virtual std::vector<int> CloseEntries() const = 0;
+  virtual AnswerOptions Options() const = 0;
+};
+REGISTER(PanelProofCellManager)
+
+/// The panel opens with entry 0 of its transitions and closes with entry 1.
+class Level426CellManager : public PanelProofCellManager {
+  COMPONENT(Level426CellManager, PanelProofCellManager)
+
+  std::vector<int> OpenEntries() const override { return {0}; }
+  std::vector<int> CloseEntries() const override { return {1}; }
+  AnswerOptions Options() const override { return {.right = 2, .count = 3}; }
+};
+REGISTER(Level426CellManager)
+
+/// The panel opens with entries 0 and 2 of its transitions, and closes with 1 and 3.
+class Level428CellManager : public PanelProofCellManager {
+  COMPONENT(Level428CellManager, PanelProofCellManager)
+
+  std::vector<int> OpenEntries() const override { return {0, 2}; }
+  std::vector<int> CloseEntries() const override { return {1, 3}; }
+  AnswerOptions Options() const override { return {.right = 1, .count = 2}; }
+};
+REGISTER(Level428CellManager)
+
 }  // namespace mindloft
