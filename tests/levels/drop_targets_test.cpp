@@ -71,8 +71,8 @@ TEST_F(DropTargetsTest, TheFinaleWaitsForTheLastDrop) {
       {553, "drag Rock Coconut Stage-250,-150 Coconut Stage-250,-150 Coconut Stage-250,-150", "Open",
        "drag Rock Coconut"},
       {634,
-       "drag Chilli Caterpillar \n drag Apple Caterpillar \n drag Pear Caterpillar \n drag Berry Caterpillar",
-       "Cocoon", "drag Leaf Caterpillar"},
+       "drag Battery Patch \n drag Core Patch \n drag Banana Patch \n drag Carrot Patch", "Vines",
+       "drag Leaf Patch"},
   };
   for (const auto& [question, shortOfIt, finale, lastDrop] : cases) {
     OpenQuestion(question);
