@@ -48,9 +48,9 @@ TEST_F(AnswerProofsTest, ACaseFailsAnAnswerBeforeEveryClueAndAsksOnlyWhileOneIsM
     int failures;
     bool asks;
   } cases[] = {
-      {324, "tap Puddle \n tap Cat", 1, false},
-      {324, "tap Puddle \n tap Boy", 0, true},
-      {324, "tap Puddle \n tap Shard \n tap Boy", 0, false},
+      {324, "tap Hole \n tap Unicorn", 1, false},
+      {324, "tap Hole \n tap Clown", 0, true},
+      {324, "tap Hole \n tap Turret \n tap Clown", 0, false},
       {325, "tap Book \n tap Lamp \n tap Teddy \n tap Puppy", 1, false},
       {325, "tap Book \n tap Lamp \n tap Teddy \n tap Bin \n tap Fish", 0, false},
   };
