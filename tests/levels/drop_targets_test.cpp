@@ -70,14 +70,8 @@ TEST_F(DropTargetsTest, TheFinaleWaitsForTheLastDrop) {
   } cases[] = {
       {553, "drag Rock Coconut Stage-250,-150 Coconut Stage-250,-150 Coconut Stage-250,-150", "Open",
        "drag Rock Coconut"},
-<<<<<<< HEAD
       {634, "drag Cat Washer \n drag Red Washer \n drag Teal Washer \n drag Yellow Washer", "CleanRed",
        "drag Purple Washer \n wait 2"},
-=======
-      {634,
-       "drag Battery Patch \n drag Core Patch \n drag Banana Patch \n drag Carrot Patch", "Vines",
-       "drag Leaf Patch"},
->>>>>>> work/v1
   };
   for (const auto& [question, shortOfIt, finale, lastDrop] : cases) {
     OpenQuestion(question);
