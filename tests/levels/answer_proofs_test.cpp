@@ -9,7 +9,8 @@ using AnswerProofsTest = PlayTest;
 TEST_F(AnswerProofsTest, EachSheepCountsOnceHoweverOftenItIsTapped) {
   OpenQuestion(31);
   const std::string countAll =
-      "tap Flock/1 \n tap Flock/2 \n tap Flock/3 \n tap Flock/4 \n tap PeekerButton \n tap Bush \n wait 0.6 \n";
+      "tap Flock/1 \n tap Flock/2 \n tap Flock/3 \n tap Flock/4 \n tap PeekerButton \n tap Bush \n wait 0.6 "
+      "\n";
   // Tapping one sheep six times is no count of six.
   Play("repeat 6 tap Flock/1 \n repeat 6 tap Plus \n tap Submit \n wait 0.2");
   EXPECT_TRUE(Find("CountNote"));
@@ -19,6 +20,27 @@ TEST_F(AnswerProofsTest, EachSheepCountsOnceHoweverOftenItIsTapped) {
   EXPECT_TRUE(IsSolved());
 }
 
+TEST_F(AnswerProofsTest, TheProposerCountsOnlyOnceTheRingIsFound) {
+  const struct {
+    const char* steps;
+    int failures;
+    bool asks, wins;
+  } cases[] = {
+      {"tap BenButton", 1, true, false},
+      {"tap Ben/Flowers \n wait 0.8 \n tap MaxButton", 1, false, false},
+      {"tap Ben/Flowers \n wait 0.8 \n tap BenButton", 0, false, true},
+  };
+  for (const auto& test : cases) {
+    OpenQuestion(318);
+    int failures = 0;
+    CountFailures(failures);
+    Play(std::string(test.steps) + "\n wait 0.3");
+    EXPECT_EQ(failures, test.failures) << test.steps;
+    EXPECT_EQ(static_cast<bool>(Find("RingNote")), test.asks) << test.steps;
+    EXPECT_EQ(IsSolved(), test.wins) << test.steps;
+  }
+}
+
 TEST_F(AnswerProofsTest, ACaseFailsAnAnswerBeforeEveryClueAndAsksOnlyWhileOneIsMissing) {
   const struct {
     int question;
@@ -26,9 +48,9 @@ TEST_F(AnswerProofsTest, ACaseFailsAnAnswerBeforeEveryClueAndAsksOnlyWhileOneIsM
     int failures;
     bool asks;
   } cases[] = {
-      {324, "tap Puddle \n tap Cat", 1, false},
-      {324, "tap Puddle \n tap Boy", 0, true},
-      {324, "tap Puddle \n tap Shard \n tap Boy", 0, false},
+      {324, "tap Hole \n tap Unicorn", 1, false},
+      {324, "tap Hole \n tap Clown", 0, true},
+      {324, "tap Hole \n tap Turret \n tap Clown", 0, false},
       {325, "tap Book \n tap Lamp \n tap Teddy \n tap Puppy", 1, false},
       {325, "tap Book \n tap Lamp \n tap Teddy \n tap Bin \n tap Fish", 0, false},
   };

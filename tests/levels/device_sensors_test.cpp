@@ -7,21 +7,21 @@ namespace {
 
 using DeviceSensorsTest = GameTest;
 
-constexpr char PutTheDoughIn[] = "tap StartButton\nwait PressArea\ndrag Dough PressArea\nwait 0.6";
+constexpr char PutTheCanIn[] = "tap StartButton\nwait PressArea\ndrag Can PressArea\nwait 0.6";
 
-TEST_F(DeviceSensorsTest, ThePressWaitsForTheDoughAndAShakeAlongTheLength) {
+TEST_F(DeviceSensorsTest, ThePressWaitsForTheCanAndAShakeAlongTheLength) {
   OpenQuestion(65);
   Play("shake y\nwait 0.5\nshake y");
-  Play(PutTheDoughIn);
+  Play(PutTheCanIn);
   Play("shake x\nwait 0.5\nshake");
   EXPECT_FALSE(WaitUntilSolved());
   Play("shake y");
   EXPECT_TRUE(WaitUntilSolved());
 }
 
-TEST_F(DeviceSensorsTest, TheStartButtonPressesOnceTheDoughIsIn) {
+TEST_F(DeviceSensorsTest, TheStartButtonPressesOnceTheCanIsIn) {
   OpenQuestion(65);
-  Play(PutTheDoughIn);
+  Play(PutTheCanIn);
   Play("tap StartButton");
   EXPECT_FALSE(Get<Button>("StartButton")->Interactable());
   EXPECT_TRUE(WaitUntilSolved());

@@ -36,7 +36,7 @@ TEST_F(EpisodeTest, TurningTheDeviceWorksOnlyOnceTheSceneAllowsIt) {
     int question;
     const char *pose, *allow;
   };
-  for (const Case& episode : {Case{515, "upside-down", "tap Cap"}, Case{524, "left", "tap Lamp"},
+  for (const Case& episode : {Case{515, "upside-down", "tap Cork"}, Case{524, "left", "tap Lamp"},
                               Case{524, "right", "tap Lamp"}}) {
     SCOPED_TRACE(episode.question);
     OpenQuestion(episode.question);

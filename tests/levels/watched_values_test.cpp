@@ -24,7 +24,7 @@ TEST_F(WatchedValuesTest, APinchThatFallsShortWinsNothing) {
       {341, "pinch Shield 0.55"},
       {362, "pinch Shield 1.7"},
       {55, "pinch Shield 1.8"},
-      {89, "pinch Badge 1.5"},
+      {89, "pinch Umbrella 1.5"},
   };
   for (const auto& [question, steps] : tries) {
     OpenQuestion(question);
