@@ -65,6 +65,8 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       // The trophy in the second bag is not enough: every bag is looked into first.
       {720, "drag RedBag XRay \n wait 2 \n drag BlueBag XRay \n wait 2 \n tap SwimmerTag", 0, false},
       {720, "drag RedBag XRay \n wait 2 \n drag BlueBag XRay \n wait 2 \n drag YellowBag XRay \n wait 2 \n tap BoxerTag", 1, false},
+      {706, "tap Bell \n tap SnailTag \n tap BoyTag", 0, false},
+      {706, "tap Bell \n drag Mat Stage+-260,-150 \n wait 0.5 \n tap DogTag", 1, false},
       // A right code with one digit changed afterwards no longer opens.
       {555,
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "

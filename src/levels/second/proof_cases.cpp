@@ -155,6 +155,15 @@ class Level694CellManager : public FoundCluesCellManager {
 };
 REGISTER(Level694CellManager)
 
+/// Two clues, each reported by the scene where it was found; the second option is the culprit.
+class Level706CellManager : public FoundCluesCellManager {
+  COMPONENT(Level706CellManager, FoundCluesCellManager)
+
+ public:
+  Level706CellManager() : FoundCluesCellManager(2) {}
+};
+REGISTER(Level706CellManager)
+
 /// The proof shows once the shield has been pinched open past a fifth more than its size.
 class Level693CellManager : public ClueAnswerCellManager {
   COMPONENT(Level693CellManager, ClueAnswerCellManager)
