@@ -67,6 +67,8 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       {720, "drag RedBag XRay \n wait 2 \n drag BlueBag XRay \n wait 2 \n drag YellowBag XRay \n wait 2 \n tap BoxerTag", 1, false},
       {706, "tap Bell \n tap SnailTag \n tap BoyTag", 0, false},
       {706, "tap Bell \n drag Mat Stage+-260,-150 \n wait 0.5 \n tap DogTag", 1, false},
+      {775, "drag Spoon1 Sugar \n wait 1 \n tap KidTag \n tap ChefTag", 0, false},
+      {775, "drag Spoon1 Shaker \n wait 1 \n drag Spoon2 Sugar \n wait 1 \n tap LadyTag", 1, false},
       // A right code with one digit changed afterwards no longer opens.
       {555,
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "

@@ -274,6 +274,15 @@ class Level777CellManager : public FoundCluesCellManager {
 };
 REGISTER(Level777CellManager)
 
+/// Two clues, each tasted or tested by a piece dropped on it.
+class Level775CellManager : public DroppedCluesCellManager {
+  COMPONENT(Level775CellManager, DroppedCluesCellManager)
+
+ public:
+  Level775CellManager() : DroppedCluesCellManager(2) {}
+};
+REGISTER(Level775CellManager)
+
 /// Two clues, uncovered by dropped pieces; the fish to choose from swim in once both are found.
 class Level774CellManager : public DroppedCluesCellManager {
   COMPONENT(Level774CellManager, DroppedCluesCellManager)
