@@ -69,6 +69,8 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       {706, "tap Bell \n drag Mat Stage+-260,-150 \n wait 0.5 \n tap DogTag", 1, false},
       {775, "drag Spoon1 Sugar \n wait 1 \n tap KidTag \n tap ChefTag", 0, false},
       {775, "drag Spoon1 Shaker \n wait 1 \n drag Spoon2 Sugar \n wait 1 \n tap LadyTag", 1, false},
+      // The matching card alone proves nothing until the other three have been ruled out.
+      {778, "drag TouristCard Scanner \n wait 2 \n drag KidCard Scanner \n wait 2 \n tap TouristTag", 0, false},
       // A right code with one digit changed afterwards no longer opens.
       {555,
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "

@@ -283,6 +283,15 @@ class Level775CellManager : public DroppedCluesCellManager {
 };
 REGISTER(Level775CellManager)
 
+/// Four clues, each compared by a piece dropped where it is tested.
+class Level778CellManager : public DroppedCluesCellManager {
+  COMPONENT(Level778CellManager, DroppedCluesCellManager)
+
+ public:
+  Level778CellManager() : DroppedCluesCellManager(4) {}
+};
+REGISTER(Level778CellManager)
+
 /// Two clues, uncovered by dropped pieces; the fish to choose from swim in once both are found.
 class Level774CellManager : public DroppedCluesCellManager {
   COMPONENT(Level774CellManager, DroppedCluesCellManager)
