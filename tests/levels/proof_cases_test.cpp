@@ -1,3 +1,4 @@
+#include "engine/ui/graphic.h"
 #include "support/game_test.h"
 
 namespace mindloft {
@@ -71,6 +72,8 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       {775, "drag Spoon1 Shaker \n wait 1 \n drag Spoon2 Sugar \n wait 1 \n tap LadyTag", 1, false},
       // The matching card alone proves nothing until the other three have been ruled out.
       {778, "drag TouristCard Scanner \n wait 2 \n drag KidCard Scanner \n wait 2 \n tap TouristTag", 0, false},
+      {776, "drag Lamp Fence \n wait 0.5 \n drag Lamp Gate \n wait 0.5 \n tap GoatTag", 0, false},
+      {776, "drag Lamp Fence \n drag Lamp Gate \n drag Lamp Gravel \n wait 0.5 \n tap HorseTag", 1, false},
       // A right code with one digit changed afterwards no longer opens.
       {555,
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "
@@ -86,6 +89,19 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
     EXPECT_EQ(failures, run.failures) << run.question << ": " << run.steps;
     EXPECT_EQ(IsSolved(), run.solved) << run.question << ": " << run.steps;
   }
+}
+
+TEST_F(ProofCasesTest, AGlowingClueShowsOnlyWhileTheLampIsOverIt) {
+  Open(776);
+  const Ref<Node> mark = Find("Fence")->Find("Mark");
+  Play("drag Lamp Fence \n wait 0.5");
+  EXPECT_TRUE(mark->IsActiveSelf());
+  Play("drag Lamp Ewe \n wait 0.5");
+  EXPECT_FALSE(mark->IsActiveSelf());
+  // Lit again, it shows in full colour.
+  Play("drag Lamp Fence \n wait 0.5");
+  EXPECT_TRUE(mark->IsActiveSelf());
+  EXPECT_EQ(mark->Get<Graphic>()->color.a, 1);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <set>
 
+#include "app/app_constants.h"
 #include "engine/content/field_check.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "mechanics/drops.h"
 #include "mechanics/kinds/clue_answer_cell_manager.h"
@@ -309,6 +312,48 @@ class Level774CellManager : public DroppedCluesCellManager {
   }
 };
 REGISTER(Level774CellManager)
+
+/// Three clues that show only while a piece is over them: each drop plays what the touched object's first
+/// child holds, and the piece's companion puts every clue image out again as soon as it leaves.
+class Level776CellManager : public FoundCluesCellManager {
+  COMPONENT(Level776CellManager, FoundCluesCellManager)
+  FIELDS(clueImages)
+
+ public:
+  Level776CellManager() : FoundCluesCellManager(3) {}
+
+  /// Hides each clue image and makes it clear, keeping its colour.
+  void DisableClueImages() {
+    for (const Ref<Node>& clue : clueImages) {
+      clue->SetActive(false);
+      if (const Ref<Graphic> image = clue->Get<Graphic>()) image->color.a = 0;
+    }
+  }
+
+ private:
+  std::vector<Ref<Node>> clueImages;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) PlayChild(objects[1]);
+  }
+};
+REGISTER(Level776CellManager)
+
+/// On the piece: when it leaves a target, the clues it lit go out.
+class Level776CollisionExit : public Component {
+  COMPONENT(Level776CollisionExit, Component)
+  FIELDS(cellManager)
+
+  Ref<Level776CellManager> cellManager;
+
+  void OnTriggerExit2D(Collider2D& other) override {
+    if (!IsEnabled() || !Owner().HasTag(AppConstants::TagPlayer) || !other.Owner().HasTag(AppConstants::TagTarget))
+      return;
+    Log::Info("Clue left: " + other.Owner().Name());
+    cellManager->DisableClueImages();
+  }
+};
+REGISTER(Level776CollisionExit)
 
 /// The scene's step counts only with two proofs found. Each proof is counted once, so that finding one again
 /// can neither open the gate early nor close it.
