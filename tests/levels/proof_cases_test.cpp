@@ -74,6 +74,8 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       {778, "drag TouristCard Scanner \n wait 2 \n drag KidCard Scanner \n wait 2 \n tap TouristTag", 0, false},
       {776, "drag Lamp Fence \n wait 0.5 \n drag Lamp Gate \n wait 0.5 \n tap GoatTag", 0, false},
       {776, "drag Lamp Fence \n drag Lamp Gate \n drag Lamp Gravel \n wait 0.5 \n tap HorseTag", 1, false},
+      {695, "tap Hole \n tap Penguin \n tap SealTag \n tap FoxTag", 0, false},
+      {695, "tap Hole \n drag Heap Stage+-330,-120 \n tap Penguin \n wait 0.5 \n tap BearTag", 1, false},
       // A right code with one digit changed afterwards no longer opens.
       {555,
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "

@@ -167,6 +167,15 @@ class Level706CellManager : public FoundCluesCellManager {
 };
 REGISTER(Level706CellManager)
 
+/// Three clues, each reported by the scene where it was found.
+class Level695CellManager : public FoundCluesCellManager {
+  COMPONENT(Level695CellManager, FoundCluesCellManager)
+
+ public:
+  Level695CellManager() : FoundCluesCellManager(3) {}
+};
+REGISTER(Level695CellManager)
+
 /// The proof shows once the shield has been pinched open past a fifth more than its size.
 class Level693CellManager : public ClueAnswerCellManager {
   COMPONENT(Level693CellManager, ClueAnswerCellManager)
