@@ -76,6 +76,8 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       {776, "drag Lamp Fence \n drag Lamp Gate \n drag Lamp Gravel \n wait 0.5 \n tap HorseTag", 1, false},
       {695, "tap Hole \n tap Penguin \n tap SealTag \n tap FoxTag", 0, false},
       {695, "tap Hole \n drag Heap Stage+-330,-120 \n tap Penguin \n wait 0.5 \n tap BearTag", 1, false},
+      {704, "tap Hat \n tap Scarecrow \n tap CrowTag \n tap PigTag", 0, false},
+      {704, "tap Hat \n drag Straw Stage+-130,-360 \n tap Scarecrow \n wait 0.5 \n tap CowTag", 1, false},
       // A right code with one digit changed afterwards no longer opens.
       {555,
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "

@@ -176,6 +176,15 @@ class Level695CellManager : public FoundCluesCellManager {
 };
 REGISTER(Level695CellManager)
 
+/// Three clues, one of them a witness's word, each reported by the scene.
+class Level704CellManager : public FoundCluesCellManager {
+  COMPONENT(Level704CellManager, FoundCluesCellManager)
+
+ public:
+  Level704CellManager() : FoundCluesCellManager(3) {}
+};
+REGISTER(Level704CellManager)
+
 /// The proof shows once the shield has been pinched open past a fifth more than its size.
 class Level693CellManager : public ClueAnswerCellManager {
   COMPONENT(Level693CellManager, ClueAnswerCellManager)
