@@ -78,6 +78,8 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       {695, "tap Hole \n drag Heap Stage+-330,-120 \n tap Penguin \n wait 0.5 \n tap BearTag", 1, false},
       {704, "tap Hat \n tap Scarecrow \n tap CrowTag \n tap PigTag", 0, false},
       {704, "tap Hat \n drag Straw Stage+-130,-360 \n tap Scarecrow \n wait 0.5 \n tap CowTag", 1, false},
+      {707, "tap Bottle \n tap Bubbles \n tap OctopusTag \n tap DadTag", 0, false},
+      {707, "tap Bottle \n drag Mat Stage+380,-340 \n tap Bubbles \n wait 0.5 \n tap DuckTag", 1, false},
       // A right code with one digit changed afterwards no longer opens.
       {555,
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "

@@ -185,6 +185,15 @@ class Level704CellManager : public FoundCluesCellManager {
 };
 REGISTER(Level704CellManager)
 
+/// Three clues, each reported by the scene; the second option is the culprit.
+class Level707CellManager : public FoundCluesCellManager {
+  COMPONENT(Level707CellManager, FoundCluesCellManager)
+
+ public:
+  Level707CellManager() : FoundCluesCellManager(3) {}
+};
+REGISTER(Level707CellManager)
+
 /// The proof shows once the shield has been pinched open past a fifth more than its size.
 class Level693CellManager : public ClueAnswerCellManager {
   COMPONENT(Level693CellManager, ClueAnswerCellManager)
