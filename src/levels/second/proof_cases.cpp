@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "mechanics/drops.h"
+#include "mechanics/field_rules.h"
 #include "mechanics/kinds/clue_answer_cell_manager.h"
 
 namespace mindloft {
@@ -42,6 +43,14 @@ class Level639CellManager : public BaseCellManager {
 
   Ref<Node> shield1, shield2, mask1, mask2, shield1Transition, shield2Transition, showYourClue;
   bool solvedBool1 = false, solvedBool2 = false, clue1 = false, clue2 = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    for (const auto& [shield, field] : {std::pair{shield1, "shield1"}, {shield2, "shield2"}}) {
+      check.Require(shield && FieldRules::PinchCanReach(*shield, OpenBeyond, true), field,
+                    "cannot be pinched open far enough to show its clue");
+    }
+    check.Require(mask1 && mask2, "mask1", "needs a mask for each shield");
+  }
 
   void OnUpdate() override {
     Watch(*shield1, solvedBool1, clue1, mask1, shield1Transition);
@@ -204,6 +213,11 @@ class Level693CellManager : public ClueAnswerCellManager {
   Ref<Node> shield, moonTransition;
   bool solvedBool = false;
 
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(shield && FieldRules::PinchCanReach(*shield, OpenBeyond, true), "shield",
+                  "cannot be pinched open far enough to show the proof");
+  }
+
   void OnUpdate() override {
     if (FirstTime(solvedBool, shield->LocalScale().x > OpenBeyond)) Play(moonTransition);
   }
@@ -333,6 +347,10 @@ class Level774CellManager : public DroppedCluesCellManager {
  private:
   Ref<Node> fish1Button, fish2Button, fish3Button;
 
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(fish1Button && fish2Button && fish3Button, "fish1Button", "needs all three fish to choose from");
+  }
+
   void OnUpdate() override {
     if (!IsProven()) return;
     for (const Ref<Node>& fish : {fish1Button, fish2Button, fish3Button}) fish->SetActive(true);
@@ -425,6 +443,10 @@ class Level555CellManager : public BaseCellManager {
   Ref<Label> input1, input2, input3, input4;
   Ref<Node> finalTransition;
   bool solved = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(input1 && input2 && input3 && input4, "input1", "needs a label for each of the four digits");
+  }
 
   void CheckAllInputs() {
     const Ref<Label> inputs[] = {input1, input2, input3, input4};
