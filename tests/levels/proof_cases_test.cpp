@@ -1,3 +1,4 @@
+#include "engine/ui/graphic.h"
 #include "support/game_test.h"
 
 namespace mindloft {
@@ -65,6 +66,20 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       // The trophy in the second bag is not enough: every bag is looked into first.
       {720, "drag RedBag XRay \n wait 2 \n drag BlueBag XRay \n wait 2 \n tap SwimmerTag", 0, false},
       {720, "drag RedBag XRay \n wait 2 \n drag BlueBag XRay \n wait 2 \n drag YellowBag XRay \n wait 2 \n tap BoxerTag", 1, false},
+      {706, "tap Bell \n tap SnailTag \n tap BoyTag", 0, false},
+      {706, "tap Bell \n drag Mat Stage+-260,-150 \n wait 0.5 \n tap DogTag", 1, false},
+      {775, "drag Spoon1 Sugar \n wait 1 \n tap KidTag \n tap ChefTag", 0, false},
+      {775, "drag Spoon1 Shaker \n wait 1 \n drag Spoon2 Sugar \n wait 1 \n tap LadyTag", 1, false},
+      // The matching card alone proves nothing until the other three have been ruled out.
+      {778, "drag TouristCard Scanner \n wait 2 \n drag KidCard Scanner \n wait 2 \n tap TouristTag", 0, false},
+      {776, "drag Lamp Fence \n wait 0.5 \n drag Lamp Gate \n wait 0.5 \n tap GoatTag", 0, false},
+      {776, "drag Lamp Fence \n drag Lamp Gate \n drag Lamp Gravel \n wait 0.5 \n tap HorseTag", 1, false},
+      {695, "tap Hole \n tap Penguin \n tap SealTag \n tap FoxTag", 0, false},
+      {695, "tap Hole \n drag Heap Stage+-330,-120 \n tap Penguin \n wait 0.5 \n tap BearTag", 1, false},
+      {704, "tap Hat \n tap Scarecrow \n tap CrowTag \n tap PigTag", 0, false},
+      {704, "tap Hat \n drag Straw Stage+-130,-360 \n tap Scarecrow \n wait 0.5 \n tap CowTag", 1, false},
+      {707, "tap Bottle \n tap Bubbles \n tap OctopusTag \n tap DadTag", 0, false},
+      {707, "tap Bottle \n drag Mat Stage+380,-340 \n tap Bubbles \n wait 0.5 \n tap DuckTag", 1, false},
       // A right code with one digit changed afterwards no longer opens.
       {555,
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "
@@ -80,6 +95,19 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
     EXPECT_EQ(failures, run.failures) << run.question << ": " << run.steps;
     EXPECT_EQ(IsSolved(), run.solved) << run.question << ": " << run.steps;
   }
+}
+
+TEST_F(ProofCasesTest, AGlowingClueShowsOnlyWhileTheLampIsOverIt) {
+  Open(776);
+  const Ref<Node> mark = Find("Fence")->Find("Mark");
+  Play("drag Lamp Fence \n wait 0.5");
+  EXPECT_TRUE(mark->IsActiveSelf());
+  Play("drag Lamp Ewe \n wait 0.5");
+  EXPECT_FALSE(mark->IsActiveSelf());
+  // Lit again, it shows in full colour.
+  Play("drag Lamp Fence \n wait 0.5");
+  EXPECT_TRUE(mark->IsActiveSelf());
+  EXPECT_EQ(mark->Get<Graphic>()->color.a, 1);
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <set>
 
+#include "app/app_constants.h"
 #include "engine/content/field_check.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "mechanics/drops.h"
+#include "mechanics/field_rules.h"
 #include "mechanics/kinds/clue_answer_cell_manager.h"
 
 namespace mindloft {
@@ -39,6 +43,14 @@ class Level639CellManager : public BaseCellManager {
 
   Ref<Node> shield1, shield2, mask1, mask2, shield1Transition, shield2Transition, showYourClue;
   bool solvedBool1 = false, solvedBool2 = false, clue1 = false, clue2 = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    for (const auto& [shield, field] : {std::pair{shield1, "shield1"}, {shield2, "shield2"}}) {
+      check.Require(shield && FieldRules::PinchCanReach(*shield, OpenBeyond, true), field,
+                    "cannot be pinched open far enough to show its clue");
+    }
+    check.Require(mask1 && mask2, "mask1", "needs a mask for each shield");
+  }
 
   void OnUpdate() override {
     Watch(*shield1, solvedBool1, clue1, mask1, shield1Transition);
@@ -155,6 +167,42 @@ class Level694CellManager : public FoundCluesCellManager {
 };
 REGISTER(Level694CellManager)
 
+/// Two clues, each reported by the scene where it was found; the second option is the culprit.
+class Level706CellManager : public FoundCluesCellManager {
+  COMPONENT(Level706CellManager, FoundCluesCellManager)
+
+ public:
+  Level706CellManager() : FoundCluesCellManager(2) {}
+};
+REGISTER(Level706CellManager)
+
+/// Three clues, each reported by the scene where it was found.
+class Level695CellManager : public FoundCluesCellManager {
+  COMPONENT(Level695CellManager, FoundCluesCellManager)
+
+ public:
+  Level695CellManager() : FoundCluesCellManager(3) {}
+};
+REGISTER(Level695CellManager)
+
+/// Three clues, one of them a witness's word, each reported by the scene.
+class Level704CellManager : public FoundCluesCellManager {
+  COMPONENT(Level704CellManager, FoundCluesCellManager)
+
+ public:
+  Level704CellManager() : FoundCluesCellManager(3) {}
+};
+REGISTER(Level704CellManager)
+
+/// Three clues, each reported by the scene; the second option is the culprit.
+class Level707CellManager : public FoundCluesCellManager {
+  COMPONENT(Level707CellManager, FoundCluesCellManager)
+
+ public:
+  Level707CellManager() : FoundCluesCellManager(3) {}
+};
+REGISTER(Level707CellManager)
+
 /// The proof shows once the shield has been pinched open past a fifth more than its size.
 class Level693CellManager : public ClueAnswerCellManager {
   COMPONENT(Level693CellManager, ClueAnswerCellManager)
@@ -164,6 +212,11 @@ class Level693CellManager : public ClueAnswerCellManager {
 
   Ref<Node> shield, moonTransition;
   bool solvedBool = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(shield && FieldRules::PinchCanReach(*shield, OpenBeyond, true), "shield",
+                  "cannot be pinched open far enough to show the proof");
+  }
 
   void OnUpdate() override {
     if (FirstTime(solvedBool, shield->LocalScale().x > OpenBeyond)) Play(moonTransition);
@@ -265,6 +318,24 @@ class Level777CellManager : public FoundCluesCellManager {
 };
 REGISTER(Level777CellManager)
 
+/// Two clues, each tasted or tested by a piece dropped on it.
+class Level775CellManager : public DroppedCluesCellManager {
+  COMPONENT(Level775CellManager, DroppedCluesCellManager)
+
+ public:
+  Level775CellManager() : DroppedCluesCellManager(2) {}
+};
+REGISTER(Level775CellManager)
+
+/// Four clues, each compared by a piece dropped where it is tested.
+class Level778CellManager : public DroppedCluesCellManager {
+  COMPONENT(Level778CellManager, DroppedCluesCellManager)
+
+ public:
+  Level778CellManager() : DroppedCluesCellManager(4) {}
+};
+REGISTER(Level778CellManager)
+
 /// Two clues, uncovered by dropped pieces; the fish to choose from swim in once both are found.
 class Level774CellManager : public DroppedCluesCellManager {
   COMPONENT(Level774CellManager, DroppedCluesCellManager)
@@ -276,12 +347,58 @@ class Level774CellManager : public DroppedCluesCellManager {
  private:
   Ref<Node> fish1Button, fish2Button, fish3Button;
 
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(fish1Button && fish2Button && fish3Button, "fish1Button", "needs all three fish to choose from");
+  }
+
   void OnUpdate() override {
     if (!IsProven()) return;
     for (const Ref<Node>& fish : {fish1Button, fish2Button, fish3Button}) fish->SetActive(true);
   }
 };
 REGISTER(Level774CellManager)
+
+/// Three clues that show only while a piece is over them: each drop plays what the touched object's first
+/// child holds, and the piece's companion puts every clue image out again as soon as it leaves.
+class Level776CellManager : public FoundCluesCellManager {
+  COMPONENT(Level776CellManager, FoundCluesCellManager)
+  FIELDS(clueImages)
+
+ public:
+  Level776CellManager() : FoundCluesCellManager(3) {}
+
+  /// Hides each clue image and makes it clear, keeping its colour.
+  void DisableClueImages() {
+    for (const Ref<Node>& clue : clueImages) {
+      clue->SetActive(false);
+      if (const Ref<Graphic> image = clue->Get<Graphic>()) image->color.a = 0;
+    }
+  }
+
+ private:
+  std::vector<Ref<Node>> clueImages;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) PlayChild(objects[1]);
+  }
+};
+REGISTER(Level776CellManager)
+
+/// On the piece: when it leaves a target, the clues it lit go out.
+class Level776CollisionExit : public Component {
+  COMPONENT(Level776CollisionExit, Component)
+  FIELDS(cellManager)
+
+  Ref<Level776CellManager> cellManager;
+
+  void OnTriggerExit2D(Collider2D& other) override {
+    if (!IsEnabled() || !Owner().HasTag(AppConstants::TagPlayer) || !other.Owner().HasTag(AppConstants::TagTarget))
+      return;
+    Log::Info("Clue left: " + other.Owner().Name());
+    cellManager->DisableClueImages();
+  }
+};
+REGISTER(Level776CollisionExit)
 
 /// The scene's step counts only with two proofs found. Each proof is counted once, so that finding one again
 /// can neither open the gate early nor close it.
@@ -326,6 +443,10 @@ class Level555CellManager : public BaseCellManager {
   Ref<Label> input1, input2, input3, input4;
   Ref<Node> finalTransition;
   bool solved = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(input1 && input2 && input3 && input4, "input1", "needs a label for each of the four digits");
+  }
 
   void CheckAllInputs() {
     const Ref<Label> inputs[] = {input1, input2, input3, input4};
