@@ -63,6 +63,9 @@ TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfter
       {416, "drag Plant Plant+330,60 \n wait Book \n tap Book \n wait 1 \n tap GoatOption \n wait 2 \n tap MouseOption",
        1, true},
       // The storm counts only once the cloud over it has gone, and a small cloud hides nothing.
+      // A magnifier carried past the worm finds nothing; one carried onto it settles there.
+      {424, "drag Magnifier Pie+120,70 \n tap MudOption", 0, false},
+      {424, "drag Magnifier Proof \n wait 1 \n tap ChocolateOption \n wait 2 \n tap MudOption", 1, true},
       // Any swipe but one upwards fails, and leaves the lift to be made.
       {427, "swipe Barbell right \n wait 1.5 \n swipe Barbell down", 2, false},
       {427, "swipe Barbell left \n wait 1.5 \n swipe Barbell up", 1, true},

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/content/field_check.h"
+#include "engine/input/drag.h"
 #include "mechanics/drops.h"
 #include "mechanics/proof_gate.h"
 #include "mechanics/pulled_away.h"
@@ -193,6 +194,38 @@ class Level421CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level421CellManager)
+
+/// The magnifier finds the proof only while the finger carries it there; it then settles on the spot.
+class Level424CellManager : public BaseCellManager {
+  COMPONENT(Level424CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText, Magnifier, Proof)
+  HANDLERS(OnOptionButtonClick, MagnifierDragBegin, MagnifierDragEnd)
+
+  Ref<Node> ShowYourProofText, Magnifier, Proof;
+  float TargetRadius = 0;
+  bool IsDragging = false, IsProofFound = false, IsFinalized = false;
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    TargetRadius = RadiusOf(*Proof);
+  }
+
+  void MagnifierDragBegin() { IsDragging = true; }
+  void MagnifierDragEnd() { IsDragging = false; }
+
+  void OnUpdate() override {
+    if (!FirstTime(IsProofFound, IsDragging && IsWithin(*Magnifier, *Proof, TargetRadius))) return;
+    Magnifier->SetLocalPosition(Vec2(Proof->LocalPosition()));
+    if (const Ref<Drag> drag = Magnifier->Get<Drag>()) drag->SetEnabled(false);
+    Play(TransitionsOf(Magnifier));
+  }
+
+  void OnOptionButtonClick(int index) {
+    if (IsFinalized) return;
+    IsFinalized = AnswerWithProof(*this, IsProofFound, ShowYourProofText, index, {.right = 0, .count = 2});
+  }
+};
+REGISTER(Level424CellManager)
 
 /// The base of a case whose proof opens in a panel over the scene, which a tap outside it closes again.
 class PanelProofCellManager : public BaseCellManager {
