@@ -55,26 +55,51 @@ class Level730CellManager : public PinchMarkCellManager {
 };
 REGISTER(Level730CellManager)
 
-/// The ants grow with the pinch, and keep the size at which they became strong enough.
-class Level742CellManager : public PinchMarkCellManager {
-  COMPONENT(Level742CellManager, PinchMarkCellManager)
-  FIELDS(ants, finalTransitions)
+/// Something grows with the pinch until the shield passes the mark; then the pinch stops, and the finale plays.
+class GrowUntilMarkCellManager : public PinchMarkCellManager {
+  COMPONENT(GrowUntilMarkCellManager, PinchMarkCellManager)
+  FIELDS(finalTransitions)
 
-  Ref<Node> ants;
+ public:
   /// Ends by calling `NextStep`.
   Ref<TransitionSet> finalTransitions;
 
-  PinchMark Mark() const override { return {.scale = 1.25f}; }
-
   void OnUpdate() override {
-    if (!solvedBool) FollowScale(*shield, {ants});
+    if (!solvedBool) Follow();
     PinchMarkCellManager::OnUpdate();
   }
+
+ protected:
+  virtual void Follow() = 0;
 
   void OnPassed() override {
     FreezePinch(*shield);
     Play(finalTransitions);
   }
+};
+REGISTER(GrowUntilMarkCellManager)
+
+/// The glove grows at a fifth of the pinch's pace.
+class Level673CellManager : public GrowUntilMarkCellManager {
+  COMPONENT(Level673CellManager, GrowUntilMarkCellManager)
+  FIELDS(punch)
+
+  Ref<Node> punch;
+
+  PinchMark Mark() const override { return {.scale = 2.0f}; }
+  void Follow() override { punch->SetLocalScale(shield->LocalScale() * 0.2f); }
+};
+REGISTER(Level673CellManager)
+
+/// The ants grow with the pinch, and keep the size at which they became strong enough.
+class Level742CellManager : public GrowUntilMarkCellManager {
+  COMPONENT(Level742CellManager, GrowUntilMarkCellManager)
+  FIELDS(ants)
+
+  Ref<Node> ants;
+
+  PinchMark Mark() const override { return {.scale = 1.25f}; }
+  void Follow() override { FollowScale(*shield, {ants}); }
 };
 REGISTER(Level742CellManager)
 
