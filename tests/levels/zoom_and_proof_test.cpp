@@ -16,6 +16,7 @@ TEST_F(ZoomAndProofTest, APinchThatStopsShortOfTheMarkWinsNothing) {
       {710, "pinch Shield 1.05 \n pinch Shield 0.7"},
       {742, "pinch Shield 1.2 \n drag Melon Ants"},
       {673, "pinch Shield 1.9 \n tap Punch"},
+      {619, "pinch Shield 1.15 \n tap Radar"},
       // Yesterday's papers and tomorrow's are put back.
       {783, "pinch ShieldLeft 1.4 \n wait 3 \n pinch ShieldRight 1.4 \n wait 3 \n pinch ShieldLeft 1.4"},
   };

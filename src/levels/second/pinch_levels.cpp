@@ -23,6 +23,19 @@ class ScaleTransitionsCellManager : public PinchMarkCellManager {
 };
 REGISTER(ScaleTransitionsCellManager)
 
+/// A spread of the shield plays the plane's set.
+class Level619CellManager : public PinchMarkCellManager {
+  COMPONENT(Level619CellManager, PinchMarkCellManager)
+  FIELDS(planeTransition)
+
+  /// Ends by calling `NextStep`.
+  Ref<TransitionSet> planeTransition;
+
+  PinchMark Mark() const override { return {.scale = 1.2f}; }
+  void OnPassed() override { Play(planeTransition); }
+};
+REGISTER(Level619CellManager)
+
 /// A squeeze of the shield plays what it shrinks.
 class Level701CellManager : public ScaleTransitionsCellManager {
   COMPONENT(Level701CellManager, ScaleTransitionsCellManager)
