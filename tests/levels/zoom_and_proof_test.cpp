@@ -17,6 +17,9 @@ TEST_F(ZoomAndProofTest, APinchThatStopsShortOfTheMarkWinsNothing) {
       {742, "pinch Shield 1.2 \n drag Melon Ants"},
       {673, "pinch Shield 1.9 \n tap Punch"},
       {619, "pinch Shield 1.15 \n tap Radar"},
+      // The little donut cannot be thrown before it is big enough, and the big one still has to be thrown.
+      {808, "drag Donut Swimmer \n pinch Shield 1.2 \n drag Duck Swimmer"},
+      {808, "pinch Shield 3"},
       // Yesterday's papers and tomorrow's are put back.
       {783, "pinch ShieldLeft 1.4 \n wait 3 \n pinch ShieldRight 1.4 \n wait 3 \n pinch ShieldLeft 1.4"},
   };

@@ -4,7 +4,9 @@
 
 #include "engine/platform/clock.h"
 #include "engine/ui/label.h"
+#include "engine/ui/image.h"
 #include "mechanics/field_rules.h"
+#include "mechanics/pinch_size.h"
 #include "mechanics/pinch_mark.h"
 
 namespace mindloft {
@@ -147,6 +149,56 @@ class Level685CellManager : public BaseCellManager {
   void QuestionSolved() { solvedBool = true; }
 };
 REGISTER(Level685CellManager)
+
+/// The donut follows the pinch by its size until it is big enough, which is one step; each drop onto a
+/// target is another, and the full count runs the finale.
+class Level808CellManager : public BaseCellManager {
+  COMPONENT(Level808CellManager, BaseCellManager)
+  FIELDS(shield, donut, scaleTransitions, effectedObject, finalTranstionEndTime, donutSprite)
+  HANDLERS(OnDragStart)
+
+  static constexpr PinchMark Mark{.scale = 1.25f};
+
+  Ref<Node> shield, donut;
+  Ref<TransitionSet> scaleTransitions, effectedObject;
+  float finalTranstionEndTime = 3;
+  Sprite donutSprite;
+  Vec2 defaultSize{};
+  bool solvedBool = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(FieldRules::PinchCanReach(*shield, Mark.scale, true), "shield", "its pinch cannot spread it past the mark");
+  }
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    defaultSize = donut->Size();
+  }
+
+  void OnUpdate() override {
+    if (solvedBool) return;
+    FollowSize(*shield, *donut, defaultSize);
+    if (!FirstTime(solvedBool, Mark.IsPassedBy(*shield))) return;
+    FreezePinch(*shield);
+    if (!scaleTransitions) return;
+    Play(scaleTransitions);
+    if (++stepSize == questionStepSize) RunFinale(*this, 0, effectedObject, finalTranstionEndTime);
+  }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (HasStepsLeft(*this)) {
+      if (objects.size() == 2) {
+        LockPiece(*objects[1]);
+        PlayFirstInChildren(objects[1]);
+      }
+      ++stepSize;
+    }
+    if (stepSize == questionStepSize) RunFinale(*this, 0, effectedObject, finalTranstionEndTime);
+  }
+
+  void OnDragStart(Ref<Image> image) { image->SetSprite(donutSprite); }
+};
+REGISTER(Level808CellManager)
 
 /// Three shields, each with its own set, which plays when a spread takes it past the mark. The scene says
 /// which one solved it; `yearText` shows this year.
