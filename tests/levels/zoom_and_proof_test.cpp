@@ -20,6 +20,7 @@ TEST_F(ZoomAndProofTest, APinchThatStopsShortOfTheMarkWinsNothing) {
       // The little donut cannot be thrown before it is big enough, and the big one still has to be thrown.
       {808, "drag Donut Swimmer \n pinch Shield 1.2 \n drag Duck Swimmer"},
       {808, "pinch Shield 3"},
+      {656, "drag Moon Bunny \n pinch Shield 1.15 \n tap Bunny"},
       // Yesterday's papers and tomorrow's are put back.
       {783, "pinch ShieldLeft 1.4 \n wait 3 \n pinch ShieldRight 1.4 \n wait 3 \n pinch ShieldLeft 1.4"},
   };

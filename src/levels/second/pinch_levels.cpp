@@ -4,7 +4,9 @@
 
 #include "engine/platform/clock.h"
 #include "engine/ui/label.h"
+#include "engine/animation/animation.h"
 #include "engine/ui/image.h"
+#include "mechanics/detectors/collision_listeners.h"
 #include "mechanics/field_rules.h"
 #include "mechanics/pinch_size.h"
 #include "mechanics/pinch_mark.h"
@@ -150,36 +152,36 @@ class Level685CellManager : public BaseCellManager {
 };
 REGISTER(Level685CellManager)
 
-/// The donut follows the pinch by its size until it is big enough, which is one step; each drop onto a
-/// target is another, and the full count runs the finale.
-class Level808CellManager : public BaseCellManager {
-  COMPONENT(Level808CellManager, BaseCellManager)
-  FIELDS(shield, donut, scaleTransitions, effectedObject, finalTranstionEndTime, donutSprite)
-  HANDLERS(OnDragStart)
+/// The base of a level whose piece follows the pinch by its size until it is big enough, which is one step;
+/// each drop onto a target is another, and the full count runs the finale.
+class GrowThenDropCellManager : public BaseCellManager {
+  COMPONENT(GrowThenDropCellManager, BaseCellManager)
+  FIELDS(shield, scaleTransitions, effectedObject, finalTranstionEndTime)
 
+ public:
   static constexpr PinchMark Mark{.scale = 1.25f};
 
-  Ref<Node> shield, donut;
+  Ref<Node> shield;
   Ref<TransitionSet> scaleTransitions, effectedObject;
   float finalTranstionEndTime = 3;
-  Sprite donutSprite;
   Vec2 defaultSize{};
   bool solvedBool = false;
 
   void CheckFields(const FieldCheck& check) const override {
-    check.Require(FieldRules::PinchCanReach(*shield, Mark.scale, true), "shield", "its pinch cannot spread it past the mark");
+    check.Require(FieldRules::PinchCanReach(*shield, GrowMark().scale, true), "shield", "its pinch cannot spread it past the mark");
   }
 
   void OnStart() override {
     BaseCellManager::OnStart();
-    defaultSize = donut->Size();
+    defaultSize = Follower().Size();
   }
 
   void OnUpdate() override {
     if (solvedBool) return;
-    FollowSize(*shield, *donut, defaultSize);
-    if (!FirstTime(solvedBool, Mark.IsPassedBy(*shield))) return;
+    FollowSize(*shield, Follower(), defaultSize);
+    if (!FirstTime(solvedBool, GrowMark().IsPassedBy(*shield))) return;
     FreezePinch(*shield);
+    OnGrown();
     if (!scaleTransitions) return;
     Play(scaleTransitions);
     if (++stepSize == questionStepSize) RunFinale(*this, 0, effectedObject, finalTranstionEndTime);
@@ -190,12 +192,46 @@ class Level808CellManager : public BaseCellManager {
       if (objects.size() == 2) {
         LockPiece(*objects[1]);
         PlayFirstInChildren(objects[1]);
+        OnDropped(objects[0], objects[1]);
       }
       ++stepSize;
     }
     if (stepSize == questionStepSize) RunFinale(*this, 0, effectedObject, finalTranstionEndTime);
   }
 
+ protected:
+  virtual Node& Follower() const = 0;
+  virtual PinchMark GrowMark() const { return Mark; }
+  virtual void OnGrown() {}
+  virtual void OnDropped(Ref<Node> /*piece*/, Ref<Node> /*touched*/) {}
+};
+REGISTER(GrowThenDropCellManager)
+
+/// The moon takes drops only once it has grown, and then flies onto what it meets.
+class Level656CellManager : public GrowThenDropCellManager {
+  COMPONENT(Level656CellManager, GrowThenDropCellManager)
+  FIELDS(moon, moonCollisionEnterListener)
+
+  Ref<Node> moon;
+  Ref<CollisionEnterListener> moonCollisionEnterListener;
+
+  Node& Follower() const override { return *moon; }
+  PinchMark GrowMark() const override { return {.scale = 1.2f}; }
+  void OnGrown() override { moonCollisionEnterListener->SetEnabled(true); }
+  void OnDropped(Ref<Node> piece, Ref<Node> touched) override { Animate(*this).MoveOnto(piece, touched, 0.4f); }
+};
+REGISTER(Level656CellManager)
+
+/// The donut's drag turns its picture into `donutSprite`.
+class Level808CellManager : public GrowThenDropCellManager {
+  COMPONENT(Level808CellManager, GrowThenDropCellManager)
+  FIELDS(donut, donutSprite)
+  HANDLERS(OnDragStart)
+
+  Ref<Node> donut;
+  Sprite donutSprite;
+
+  Node& Follower() const override { return *donut; }
   void OnDragStart(Ref<Image> image) { image->SetSprite(donutSprite); }
 };
 REGISTER(Level808CellManager)
