@@ -69,4 +69,39 @@ class Level809CellManager : public BaseCellManager {
 };
 REGISTER(Level809CellManager)
 
+/// A prop of the level waits beside the HUD's rewarded-advertisement button, which stays as it is.
+class level826CellManager : public BaseCellManager {
+  COMPONENT(level826CellManager, BaseCellManager)
+  FIELDS(tmpObject)
+
+  static constexpr char AdsTag[] = "WatchAds";
+  /// Where the prop stands from the button: on top of it, clear of the buttons beside it.
+  static constexpr Vec2 BesideButton{10, 150};
+
+  Ref<Node> tmpObject, originalObject;
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    originalObject = Hud::FindWithTag(*this, AdsTag);
+    if (!originalObject) {
+      if (!isPhotoCopy) Log::Info("No rewarded button in the HUD: the level keeps its scene as it is");
+      return;
+    }
+    Hud::Dock(*tmpObject, *originalObject);
+    tmpObject->SetAnchoredPosition(BesideButton);
+  }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!HasStepsLeft(*this)) return;
+    if (objects.size() == 2) {
+      // From here on it goes with the scene rather than with the button.
+      Hud::Undock(*objects[0]);
+      LockPiece(*objects[1]);
+      PlayFirstInChildren(objects[1]);
+    }
+    ++stepSize;
+  }
+};
+REGISTER(level826CellManager)
+
 }  // namespace mindloft
