@@ -145,6 +145,52 @@ class Level418CellManager : public BaseCellManager {
 };
 REGISTER(Level418CellManager)
 
+/// A panel opens first; only then can its two spots be circled, and the first of them is the proof.
+class Level419CellManager : public BaseCellManager {
+  COMPONENT(Level419CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText, SecondPanel, Background, CircleFadeInTransitions)
+  HANDLERS(OnOptionButtonClick, OnTargetClicked, OnOutsidePanelClicked)
+
+  Ref<Node> ShowYourProofText, SecondPanel, Background;
+  /// One entry for each spot of the panel.
+  Ref<TransitionSet> CircleFadeInTransitions;
+  std::vector<bool> IsProofVisible;
+  bool IsFinalized = false;
+  Ref<TransitionSet> PanelTransitions, BackgroundTransitions;
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    IsProofVisible.assign(3, false);
+    PanelTransitions = TransitionsOf(SecondPanel);
+    BackgroundTransitions = TransitionsOf(Background);
+  }
+
+  void OnTargetClicked(int targetIndex) {
+    // A button that names no target is ignored.
+    if (targetIndex < 0 || targetIndex >= std::ssize(IsProofVisible)) return;
+    if (targetIndex == 0) {
+      PlayEntry(PanelTransitions, 0);
+    } else if (IsProofVisible[0]) {
+      PlayEntry(CircleFadeInTransitions, targetIndex - 1);
+    } else {
+      return;
+    }
+    IsProofVisible[targetIndex] = true;
+  }
+
+  void OnOutsidePanelClicked() {
+    PlayEntry(PanelTransitions, 1);
+    for (int entry = 0; BackgroundTransitions && entry < BackgroundTransitions->EntryCount(); ++entry)
+      PlayEntry(BackgroundTransitions, entry);
+  }
+
+  void OnOptionButtonClick(int index) {
+    if (IsFinalized) return;
+    IsFinalized = AnswerWithProof(*this, IsProofVisible[1], ShowYourProofText, index, {.right = 0, .count = 2});
+  }
+};
+REGISTER(Level419CellManager)
+
 /// Each target that is pushed aside shows what it hid; the proof can be taken once the first has moved.
 class Level421CellManager : public BaseCellManager {
   COMPONENT(Level421CellManager, BaseCellManager)
