@@ -42,7 +42,8 @@ class LeavingTest : public PlayTest {
         seen.buttons[button->Owner().Path()] = button->Owner().IsActive() && button->Interactable();
     }
     Scene::Top().Walk([&](Node& node) {
-      if (node.HasTag("BrainImage") && outside(node)) seen.pictures[node.Path()] = node.Get<Image>()->IsEnabled();
+      const bool borrowable = node.HasTag("BrainImage") || node.HasTag("ShopButton");
+      if (borrowable && outside(node)) seen.pictures[node.Path()] = node.Get<Image>()->IsEnabled();
     });
     for (const Ref<AudioSource>& source : Scene::FindAllOfType<AudioSource>()) {
       if (outside(source->Owner())) seen.sounds[source->Owner().Path()] = {source->Mute(), source->Volume()};
@@ -63,9 +64,15 @@ class LeavingTest : public PlayTest {
 };
 
 TEST_F(LeavingTest, EveryWayOutGivesBackTheHudTheTapThresholdAndTheSound) {
+<<<<<<< HEAD
   // Two levels borrow a HUD button, one the HUD's pictures, three lower the tap threshold while they watch for
   // swipes, and one keeps the music off.
   constexpr int Borrowers[] = {67, 70, 809, 183, 911, 838, 292};
+=======
+  // Two levels borrow a HUD button, two the HUD's pictures, two lower the tap threshold while they watch for
+  // swipes, and one keeps the music off.
+  constexpr int Borrowers[] = {67, 70, 809, 810, 183, 911, 292};
+>>>>>>> work/20
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"for the map", [&] { Play(ToTheMap); }},
       {"after the back key",

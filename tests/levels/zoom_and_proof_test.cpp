@@ -15,6 +15,12 @@ TEST_F(ZoomAndProofTest, APinchThatStopsShortOfTheMarkWinsNothing) {
       {701, "pinch Shield 0.85 \n pinch Shield 1.4"},
       {710, "pinch Shield 1.05 \n pinch Shield 0.7"},
       {742, "pinch Shield 1.2 \n drag Melon Ants"},
+      {673, "pinch Shield 1.9 \n tap Punch"},
+      {619, "pinch Shield 1.15 \n tap Radar"},
+      // The little donut cannot be thrown before it is big enough, and the big one still has to be thrown.
+      {808, "drag Donut Swimmer \n pinch Shield 1.2 \n drag Duck Swimmer"},
+      {808, "pinch Shield 3"},
+      {656, "drag Moon Bunny \n pinch Shield 1.15 \n tap Bunny"},
       // Yesterday's papers and tomorrow's are put back.
       {783, "pinch ShieldLeft 1.4 \n wait 3 \n pinch ShieldRight 1.4 \n wait 3 \n pinch ShieldLeft 1.4"},
   };
@@ -63,6 +69,9 @@ TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfter
       {416, "drag Plant Plant+330,60 \n wait Book \n tap Book \n wait 1 \n tap GoatOption \n wait 2 \n tap MouseOption",
        1, true},
       // The storm counts only once the cloud over it has gone, and a small cloud hides nothing.
+      // A magnifier carried past the worm finds nothing; one carried onto it settles there.
+      {424, "drag Magnifier Pie+120,70 \n tap MudOption", 0, false},
+      {424, "drag Magnifier Proof \n wait 1 \n tap ChocolateOption \n wait 2 \n tap MudOption", 1, true},
       // Any swipe but one upwards fails, and leaves the lift to be made.
       {427, "swipe Barbell right \n wait 1.5 \n swipe Barbell down", 2, false},
       {427, "swipe Barbell left \n wait 1.5 \n swipe Barbell up", 1, true},

@@ -69,12 +69,15 @@ Data Substitute(const Data& data, const Values& values) {
   return data.WithText(std::move(text));
 }
 
+/// A capitalised key names a component, and so does the name of a component class that begins in lower case.
+bool NamesComponent(const std::string& key) { return std::isupper(key[0]) || TypeInfo::Find(key); }
+
 /// The map `base` with the keys of `changes`; a component's fields are merged.
 Data Overlay(const Data& base, const Data& changes) {
   Entries entries = base.Entries();
   for (const auto& [key, value] : changes.Entries()) {
     Set(entries, key,
-        std::isupper(key[0]) && value.IsMap() && base[key].IsMap() ? Overlay(base[key], value) : value);
+        NamesComponent(key) && value.IsMap() && base[key].IsMap() ? Overlay(base[key], value) : value);
   }
   return changes.WithEntries(std::move(entries));
 }
@@ -218,7 +221,7 @@ class Planner {
     Entries loose;
     for (const auto& [key, value] : data.Entries()) {
       if (taken.contains(key) || std::ranges::count(Directives, key)) continue;
-      if (std::isupper(key[0])) {
+      if (NamesComponent(key)) {
         ApplyComponent(plan, key, value);
       } else if (!value.IsNull() && !ApplyKnownKey(plan, key, value)) {
         loose.push_back({key, value});

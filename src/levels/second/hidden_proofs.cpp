@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/content/field_check.h"
+#include "engine/input/drag.h"
 #include "mechanics/drops.h"
 #include "mechanics/proof_gate.h"
 #include "mechanics/pulled_away.h"
@@ -144,6 +145,52 @@ class Level418CellManager : public BaseCellManager {
 };
 REGISTER(Level418CellManager)
 
+/// A panel opens first; only then can its two spots be circled, and the first of them is the proof.
+class Level419CellManager : public BaseCellManager {
+  COMPONENT(Level419CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText, SecondPanel, Background, CircleFadeInTransitions)
+  HANDLERS(OnOptionButtonClick, OnTargetClicked, OnOutsidePanelClicked)
+
+  Ref<Node> ShowYourProofText, SecondPanel, Background;
+  /// One entry for each spot of the panel.
+  Ref<TransitionSet> CircleFadeInTransitions;
+  std::vector<bool> IsProofVisible;
+  bool IsFinalized = false;
+  Ref<TransitionSet> PanelTransitions, BackgroundTransitions;
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    IsProofVisible.assign(3, false);
+    PanelTransitions = TransitionsOf(SecondPanel);
+    BackgroundTransitions = TransitionsOf(Background);
+  }
+
+  void OnTargetClicked(int targetIndex) {
+    // A button that names no target is ignored.
+    if (targetIndex < 0 || targetIndex >= std::ssize(IsProofVisible)) return;
+    if (targetIndex == 0) {
+      PlayEntry(PanelTransitions, 0);
+    } else if (IsProofVisible[0]) {
+      PlayEntry(CircleFadeInTransitions, targetIndex - 1);
+    } else {
+      return;
+    }
+    IsProofVisible[targetIndex] = true;
+  }
+
+  void OnOutsidePanelClicked() {
+    PlayEntry(PanelTransitions, 1);
+    for (int entry = 0; BackgroundTransitions && entry < BackgroundTransitions->EntryCount(); ++entry)
+      PlayEntry(BackgroundTransitions, entry);
+  }
+
+  void OnOptionButtonClick(int index) {
+    if (IsFinalized) return;
+    IsFinalized = AnswerWithProof(*this, IsProofVisible[1], ShowYourProofText, index, {.right = 0, .count = 2});
+  }
+};
+REGISTER(Level419CellManager)
+
 /// Each target that is pushed aside shows what it hid; the proof can be taken once the first has moved.
 class Level421CellManager : public BaseCellManager {
   COMPONENT(Level421CellManager, BaseCellManager)
@@ -193,6 +240,38 @@ class Level421CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level421CellManager)
+
+/// The magnifier finds the proof only while the finger carries it there; it then settles on the spot.
+class Level424CellManager : public BaseCellManager {
+  COMPONENT(Level424CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText, Magnifier, Proof)
+  HANDLERS(OnOptionButtonClick, MagnifierDragBegin, MagnifierDragEnd)
+
+  Ref<Node> ShowYourProofText, Magnifier, Proof;
+  float TargetRadius = 0;
+  bool IsDragging = false, IsProofFound = false, IsFinalized = false;
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    TargetRadius = RadiusOf(*Proof);
+  }
+
+  void MagnifierDragBegin() { IsDragging = true; }
+  void MagnifierDragEnd() { IsDragging = false; }
+
+  void OnUpdate() override {
+    if (!FirstTime(IsProofFound, IsDragging && IsWithin(*Magnifier, *Proof, TargetRadius))) return;
+    Magnifier->SetLocalPosition(Vec2(Proof->LocalPosition()));
+    if (const Ref<Drag> drag = Magnifier->Get<Drag>()) drag->SetEnabled(false);
+    Play(TransitionsOf(Magnifier));
+  }
+
+  void OnOptionButtonClick(int index) {
+    if (IsFinalized) return;
+    IsFinalized = AnswerWithProof(*this, IsProofFound, ShowYourProofText, index, {.right = 0, .count = 2});
+  }
+};
+REGISTER(Level424CellManager)
 
 /// The base of a case whose proof opens in a panel over the scene, which a tap outside it closes again.
 class PanelProofCellManager : public BaseCellManager {

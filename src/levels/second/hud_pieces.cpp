@@ -7,11 +7,15 @@
 #include "engine/content/field_check.h"
 #include "engine/content/template.h"
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/ui/image.h"
 #include "mechanics/detectors/collision_listeners.h"
 #include "mechanics/drops.h"
 #include "mechanics/hud_images.h"
+#include "mechanics/field_rules.h"
 #include "mechanics/hud_props.h"
+#include "mechanics/pinch_mark.h"
+#include "meta/menu_button_click_listener.h"
 
 namespace mindloft {
 
@@ -68,5 +72,103 @@ class Level809CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level809CellManager)
+
+/// A copy of the HUD's shop button comes into the level: a tap on it plays a hint, a drop locks it, and once
+/// the scene has called `ScaleUp` it grows with the pinch until it is big enough.
+class Level810CellManager : public BaseCellManager {
+  COMPONENT(Level810CellManager, BaseCellManager)
+  FIELDS(useButtonToSolveTransitions, firstTransitions, finalTransitions, shopButtonCopy, shield)
+  HANDLERS(ScaleUp)
+
+  static constexpr char ShopTag[] = "ShopButton";
+  static constexpr PinchMark Mark{.scale = 1.5f};
+
+  Ref<TransitionSet> useButtonToSolveTransitions, firstTransitions;
+  /// Ends the level.
+  Ref<TransitionSet> finalTransitions;
+  /// Hidden until it stands in for the button.
+  Ref<Node> shopButtonCopy, shield, shopButtonOriginal;
+  bool scaleUp = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(FieldRules::PinchCanReach(*shield, Mark.scale, true), "shield", "its pinch cannot spread it past the mark");
+  }
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    Run(C_BorrowShopButton());
+  }
+
+  Routine C_BorrowShopButton() {
+    shopButtonOriginal = Hud::FindWithTag(*this, ShopTag);
+    if (!shopButtonOriginal) {
+      if (!isPhotoCopy) Log::Info("No shop button in the HUD: the level keeps its scene as it is");
+      co_return;
+    }
+    shopButtonCopy->SetActive(true);
+    if (const Ref<Image> image = shopButtonCopy->Get<Image>(); image && shopButtonOriginal->Get<Image>())
+      image->SetSprite(shopButtonOriginal->Get<Image>()->sprite);
+    shopButtonCopy->SetLocalScale(shopButtonOriginal->LocalScale());
+    shopButtonCopy->SetSize(shopButtonOriginal->Size());
+    Hud::Dock(*shopButtonCopy, *shopButtonOriginal);
+    co_await EndOfFrame();
+    Hud::BorrowImage(*this, *shopButtonOriginal);
+    shopButtonCopy->Add<MenuButtonClickListener>()->SetClickTransitions(useButtonToSolveTransitions);
+  }
+
+  void ScaleUp() { scaleUp = true; }
+
+  void OnUpdate() override {
+    if (!scaleUp) return;
+    shopButtonCopy->SetLocalScale(shield->LocalScale());
+    if (!Mark.IsPassedBy(*shield)) return;
+    scaleUp = false;
+    FreezePinch(*shield);
+    Play(finalTransitions);
+  }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    Hud::Undock(*objects[0]);
+    LockPiece(*objects[0]);
+    Play(firstTransitions);
+  }
+};
+REGISTER(Level810CellManager)
+
+/// A prop of the level waits beside the HUD's rewarded-advertisement button, which stays as it is.
+class level826CellManager : public BaseCellManager {
+  COMPONENT(level826CellManager, BaseCellManager)
+  FIELDS(tmpObject)
+
+  static constexpr char AdsTag[] = "WatchAds";
+  /// Where the prop stands from the button: on top of it, clear of the buttons beside it.
+  static constexpr Vec2 BesideButton{10, 150};
+
+  Ref<Node> tmpObject, originalObject;
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    originalObject = Hud::FindWithTag(*this, AdsTag);
+    if (!originalObject) {
+      if (!isPhotoCopy) Log::Info("No rewarded button in the HUD: the level keeps its scene as it is");
+      return;
+    }
+    Hud::Dock(*tmpObject, *originalObject);
+    tmpObject->SetAnchoredPosition(BesideButton);
+  }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!HasStepsLeft(*this)) return;
+    if (objects.size() == 2) {
+      // From here on it goes with the scene rather than with the button.
+      Hud::Undock(*objects[0]);
+      LockPiece(*objects[1]);
+      PlayFirstInChildren(objects[1]);
+    }
+    ++stepSize;
+  }
+};
+REGISTER(level826CellManager)
 
 }  // namespace mindloft

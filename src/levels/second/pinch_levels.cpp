@@ -4,7 +4,11 @@
 
 #include "engine/platform/clock.h"
 #include "engine/ui/label.h"
+#include "engine/animation/animation.h"
+#include "engine/ui/image.h"
+#include "mechanics/detectors/collision_listeners.h"
 #include "mechanics/field_rules.h"
+#include "mechanics/pinch_size.h"
 #include "mechanics/pinch_mark.h"
 
 namespace mindloft {
@@ -22,6 +26,19 @@ class ScaleTransitionsCellManager : public PinchMarkCellManager {
   void OnPassed() override { Play(scaleTransitions); }
 };
 REGISTER(ScaleTransitionsCellManager)
+
+/// A spread of the shield plays the plane's set.
+class Level619CellManager : public PinchMarkCellManager {
+  COMPONENT(Level619CellManager, PinchMarkCellManager)
+  FIELDS(planeTransition)
+
+  /// Ends by calling `NextStep`.
+  Ref<TransitionSet> planeTransition;
+
+  PinchMark Mark() const override { return {.scale = 1.2f}; }
+  void OnPassed() override { Play(planeTransition); }
+};
+REGISTER(Level619CellManager)
 
 /// A squeeze of the shield plays what it shrinks.
 class Level701CellManager : public ScaleTransitionsCellManager {
@@ -55,26 +72,51 @@ class Level730CellManager : public PinchMarkCellManager {
 };
 REGISTER(Level730CellManager)
 
-/// The ants grow with the pinch, and keep the size at which they became strong enough.
-class Level742CellManager : public PinchMarkCellManager {
-  COMPONENT(Level742CellManager, PinchMarkCellManager)
-  FIELDS(ants, finalTransitions)
+/// Something grows with the pinch until the shield passes the mark; then the pinch stops, and the finale plays.
+class GrowUntilMarkCellManager : public PinchMarkCellManager {
+  COMPONENT(GrowUntilMarkCellManager, PinchMarkCellManager)
+  FIELDS(finalTransitions)
 
-  Ref<Node> ants;
+ public:
   /// Ends by calling `NextStep`.
   Ref<TransitionSet> finalTransitions;
 
-  PinchMark Mark() const override { return {.scale = 1.25f}; }
-
   void OnUpdate() override {
-    if (!solvedBool) FollowScale(*shield, {ants});
+    if (!solvedBool) Follow();
     PinchMarkCellManager::OnUpdate();
   }
+
+ protected:
+  virtual void Follow() = 0;
 
   void OnPassed() override {
     FreezePinch(*shield);
     Play(finalTransitions);
   }
+};
+REGISTER(GrowUntilMarkCellManager)
+
+/// The glove grows at a fifth of the pinch's pace.
+class Level673CellManager : public GrowUntilMarkCellManager {
+  COMPONENT(Level673CellManager, GrowUntilMarkCellManager)
+  FIELDS(punch)
+
+  Ref<Node> punch;
+
+  PinchMark Mark() const override { return {.scale = 2.0f}; }
+  void Follow() override { punch->SetLocalScale(shield->LocalScale() * 0.2f); }
+};
+REGISTER(Level673CellManager)
+
+/// The ants grow with the pinch, and keep the size at which they became strong enough.
+class Level742CellManager : public GrowUntilMarkCellManager {
+  COMPONENT(Level742CellManager, GrowUntilMarkCellManager)
+  FIELDS(ants)
+
+  Ref<Node> ants;
+
+  PinchMark Mark() const override { return {.scale = 1.25f}; }
+  void Follow() override { FollowScale(*shield, {ants}); }
 };
 REGISTER(Level742CellManager)
 
@@ -109,6 +151,90 @@ class Level685CellManager : public BaseCellManager {
   void QuestionSolved() { solvedBool = true; }
 };
 REGISTER(Level685CellManager)
+
+/// The base of a level whose piece follows the pinch by its size until it is big enough, which is one step;
+/// each drop onto a target is another, and the full count runs the finale.
+class GrowThenDropCellManager : public BaseCellManager {
+  COMPONENT(GrowThenDropCellManager, BaseCellManager)
+  FIELDS(shield, scaleTransitions, effectedObject, finalTranstionEndTime)
+
+ public:
+  static constexpr PinchMark Mark{.scale = 1.25f};
+
+  Ref<Node> shield;
+  Ref<TransitionSet> scaleTransitions, effectedObject;
+  float finalTranstionEndTime = 3;
+  Vec2 defaultSize{};
+  bool solvedBool = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(FieldRules::PinchCanReach(*shield, GrowMark().scale, true), "shield", "its pinch cannot spread it past the mark");
+  }
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    defaultSize = Follower().Size();
+  }
+
+  void OnUpdate() override {
+    if (solvedBool) return;
+    FollowSize(*shield, Follower(), defaultSize);
+    if (!FirstTime(solvedBool, GrowMark().IsPassedBy(*shield))) return;
+    FreezePinch(*shield);
+    OnGrown();
+    if (!scaleTransitions) return;
+    Play(scaleTransitions);
+    if (++stepSize == questionStepSize) RunFinale(*this, 0, effectedObject, finalTranstionEndTime);
+  }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (HasStepsLeft(*this)) {
+      if (objects.size() == 2) {
+        LockPiece(*objects[1]);
+        PlayFirstInChildren(objects[1]);
+        OnDropped(objects[0], objects[1]);
+      }
+      ++stepSize;
+    }
+    if (stepSize == questionStepSize) RunFinale(*this, 0, effectedObject, finalTranstionEndTime);
+  }
+
+ protected:
+  virtual Node& Follower() const = 0;
+  virtual PinchMark GrowMark() const { return Mark; }
+  virtual void OnGrown() {}
+  virtual void OnDropped(Ref<Node> /*piece*/, Ref<Node> /*touched*/) {}
+};
+REGISTER(GrowThenDropCellManager)
+
+/// The moon takes drops only once it has grown, and then flies onto what it meets.
+class Level656CellManager : public GrowThenDropCellManager {
+  COMPONENT(Level656CellManager, GrowThenDropCellManager)
+  FIELDS(moon, moonCollisionEnterListener)
+
+  Ref<Node> moon;
+  Ref<CollisionEnterListener> moonCollisionEnterListener;
+
+  Node& Follower() const override { return *moon; }
+  PinchMark GrowMark() const override { return {.scale = 1.2f}; }
+  void OnGrown() override { moonCollisionEnterListener->SetEnabled(true); }
+  void OnDropped(Ref<Node> piece, Ref<Node> touched) override { Animate(*this).MoveOnto(piece, touched, 0.4f); }
+};
+REGISTER(Level656CellManager)
+
+/// The donut's drag turns its picture into `donutSprite`.
+class Level808CellManager : public GrowThenDropCellManager {
+  COMPONENT(Level808CellManager, GrowThenDropCellManager)
+  FIELDS(donut, donutSprite)
+  HANDLERS(OnDragStart)
+
+  Ref<Node> donut;
+  Sprite donutSprite;
+
+  Node& Follower() const override { return *donut; }
+  void OnDragStart(Ref<Image> image) { image->SetSprite(donutSprite); }
+};
+REGISTER(Level808CellManager)
 
 /// Three shields, each with its own set, which plays when a spread takes it past the mark. The scene says
 /// which one solved it; `yearText` shows this year.
