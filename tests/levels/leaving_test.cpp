@@ -64,15 +64,9 @@ class LeavingTest : public PlayTest {
 };
 
 TEST_F(LeavingTest, EveryWayOutGivesBackTheHudTheTapThresholdAndTheSound) {
-<<<<<<< HEAD
-  // Two levels borrow a HUD button, one the HUD's pictures, three lower the tap threshold while they watch for
+  // Two levels borrow a HUD button, two the HUD's pictures, three lower the tap threshold while they watch for
   // swipes, and one keeps the music off.
-  constexpr int Borrowers[] = {67, 70, 809, 183, 911, 838, 292};
-=======
-  // Two levels borrow a HUD button, two the HUD's pictures, two lower the tap threshold while they watch for
-  // swipes, and one keeps the music off.
-  constexpr int Borrowers[] = {67, 70, 809, 810, 183, 911, 292};
->>>>>>> work/20
+  constexpr int Borrowers[] = {67, 70, 809, 810, 183, 911, 838, 292};
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"for the map", [&] { Play(ToTheMap); }},
       {"after the back key",
