@@ -94,17 +94,17 @@ TEST_F(DropTargetsTest, AnAstronautWhoBoardsStopsDrifting) {
   EXPECT_EQ(Logic().stepSize, 1);
 }
 
-TEST_F(DropTargetsTest, EachCandleCountsOnceAndTheWindGoesHomeWhenLetGo) {
+TEST_F(DropTargetsTest, EachDucklingCountsOnceAndTheDryerGoesHomeWhenLetGo) {
   OpenQuestion(821);
-  const Vec3 home = Find("Wind")->Position();
-  Play("drag Wind Candle1 Candle2 \n wait 1");
-  const int blownOut = Logic().stepSize;
-  EXPECT_GT(blownOut, 0);
-  EXPECT_EQ(Find("Wind")->Position(), home);
-  Play("drag Wind Candle1 Candle2 \n wait 1");
-  EXPECT_EQ(Logic().stepSize, blownOut) << "a candle counted twice";
+  const Vec3 home = Find("Dryer")->Position();
+  Play("drag Dryer Chick1 Chick2 \n wait 1");
+  const int dried = Logic().stepSize;
+  EXPECT_GT(dried, 0);
+  EXPECT_EQ(Find("Dryer")->Position(), home);
+  Play("drag Dryer Chick1 Chick2 \n wait 1");
+  EXPECT_EQ(Logic().stepSize, dried) << "a duckling counted twice";
   EXPECT_FALSE(IsSolved());
-  Play("drag Wind Candle4 Candle5 Candle6");
+  Play("drag Dryer Chick3 Chick6 Chick5 Chick4");
   EXPECT_TRUE(WaitUntilSolved());
 }
 
