@@ -1,5 +1,7 @@
 #include "mechanics/pinch_mark.h"
 
+#include <utility>
+
 #include "mechanics/field_rules.h"
 
 namespace mindloft {
@@ -15,5 +17,10 @@ void PinchMarkCellManager::OnUpdate() {
 }
 
 REGISTER(PinchMarkCellManager)
+
+void PlayAtEachCrossing(bool& past, const Node& shield, PinchMark mark, Ref<TransitionSet> set) {
+  const bool wasPast = std::exchange(past, mark.IsPassedBy(shield));
+  if (past && !wasPast) Play(set);
+}
 
 }  // namespace mindloft

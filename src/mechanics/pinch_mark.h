@@ -18,6 +18,10 @@ struct PinchMark {
   }
 };
 
+/// Plays the set when the shield passes the mark, once for each time it does: `past` says whether it is past the
+/// mark now, and it has to come back before the set can play again.
+void PlayAtEachCrossing(bool& past, const Node& shield, PinchMark mark, Ref<TransitionSet> set);
+
 /// The base of a level that waits for its `shield` to be pinched past the level's mark, and then acts once.
 /// Clearing `solvedBool` lets it act again.
 class PinchMarkCellManager : public BaseCellManager {

@@ -9,7 +9,8 @@ using AnswerProofsTest = PlayTest;
 TEST_F(AnswerProofsTest, EachSheepCountsOnceHoweverOftenItIsTapped) {
   OpenQuestion(31);
   const std::string countAll =
-      "tap Flock/1 \n tap Flock/2 \n tap Flock/3 \n tap Flock/4 \n tap PeekerButton \n tap Bush \n wait 0.6 \n";
+      "tap Flock/1 \n tap Flock/2 \n tap Flock/3 \n tap Flock/4 \n tap PeekerButton \n tap Bush \n wait 0.6 "
+      "\n";
   // Tapping one sheep six times is no count of six.
   Play("repeat 6 tap Flock/1 \n repeat 6 tap Plus \n tap Submit \n wait 0.2");
   EXPECT_TRUE(Find("CountNote"));
@@ -17,6 +18,27 @@ TEST_F(AnswerProofsTest, EachSheepCountsOnceHoweverOftenItIsTapped) {
   // Nor does tapping past the answer undo the count.
   Play(countAll + "tap Bush/Hidden \n repeat 4 tap Flock/2 \n tap Submit \n wait 0.5");
   EXPECT_TRUE(IsSolved());
+}
+
+TEST_F(AnswerProofsTest, TheProposerCountsOnlyOnceTheRingIsFound) {
+  const struct {
+    const char* steps;
+    int failures;
+    bool asks, wins;
+  } cases[] = {
+      {"tap BenButton", 1, true, false},
+      {"tap Ben/Flowers \n wait 0.8 \n tap MaxButton", 1, false, false},
+      {"tap Ben/Flowers \n wait 0.8 \n tap BenButton", 0, false, true},
+  };
+  for (const auto& test : cases) {
+    OpenQuestion(318);
+    int failures = 0;
+    CountFailures(failures);
+    Play(std::string(test.steps) + "\n wait 0.3");
+    EXPECT_EQ(failures, test.failures) << test.steps;
+    EXPECT_EQ(static_cast<bool>(Find("RingNote")), test.asks) << test.steps;
+    EXPECT_EQ(IsSolved(), test.wins) << test.steps;
+  }
 }
 
 TEST_F(AnswerProofsTest, ACaseFailsAnAnswerBeforeEveryClueAndAsksOnlyWhileOneIsMissing) {

@@ -31,7 +31,7 @@ TEST_F(DeviceSensorsTest, TheStartButtonPressesOnceTheCanIsIn) {
 // template without a pay-off.
 TEST_F(DeviceSensorsTest, TheWholeTurnWinsWithOrWithoutAPayOff) {
   const std::tuple<int, const char*, const char*, const char*> turns[] = {
-      {382, "Lullaby", "tilt left\ntilt upright", "tilt upside-down\ntilt upright"},
+      {382, "RightWayUp", "tilt left\ntilt upright", "tilt upside-down\ntilt upright"},
       {308, "Stunt", "tilt left\ntilt upside-down\ntilt right\ntilt upright\ntilt right\ntilt upright",
        "tilt right\ntilt upside-down\ntilt left\ntilt upright"},
   };
@@ -47,22 +47,22 @@ TEST_F(DeviceSensorsTest, TheWholeTurnWinsWithOrWithoutAPayOff) {
   }
 }
 
-TEST_F(DeviceSensorsTest, ATiltToEitherSidePoursOnceAndNothingPlaysOnAfterTheWin) {
+TEST_F(DeviceSensorsTest, ATiltToEitherSidePlaysThePayOffOnceAndNothingPlaysOnAfterTheWin) {
   OpenQuestion(63);
-  // The tea's stream shows once in each pour.
-  const Ref<Node> stream = Find("Teapot")->Parent()->Find("Stream");
-  int pours = 0;
+  // The cat tips over once in each slide.
+  const Ref<Node> cat = Find("Cat");
+  int slides = 0;
   afterFrame = [&, was = false]() mutable {
-    const bool pouring = stream && stream->IsActive();
-    pours += pouring && !was;
-    was = pouring;
+    const bool tipped = cat && std::abs(DeltaAngle(0, cat->Angle())) > 10;
+    slides += tipped && !was;
+    was = tipped;
   };
   Play("tilt right");
   EXPECT_TRUE(WaitUntilSolved());
   Play("wait 1.2");
-  EXPECT_TRUE(stream);
+  EXPECT_TRUE(cat);
   afterFrame = nullptr;
-  EXPECT_EQ(pours, 1);
+  EXPECT_EQ(slides, 1);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(DragAndLockTest, TheDoorCountsOnlyOnceTheKeyIsIn) {
 
 TEST_F(DragAndLockTest, WhatTheFeatherTicklesEndsTheLevel) {
   OpenQuestion(343);
-  Play("drag Feather Cake");
+  Play("drag Feather Campfire");
   EXPECT_FALSE(WaitUntilSolved());
   Play("drag Feather Nose");
   EXPECT_TRUE(WaitUntilSolved());

@@ -1,3 +1,4 @@
+#include "engine/content/template.h"
 #include "engine/input/drag.h"
 #include "play/play_test.h"
 
@@ -81,17 +82,22 @@ TEST_F(DropRulesTest, TheEndingFollowsTheSeatOfTheHippo) {
   }
 }
 
-TEST_F(DropRulesTest, TheSillTakesThePotOnlyOnceTwoFingersRaiseTheBlind) {
+TEST_F(DropRulesTest, TheGarageTakesTheCarOnlyOnceTwoFingersLiftItsDoor) {
   OpenQuestion(559);
-  Play("drag Pot Sill \n swipe Blind up \n wait 1 \n drag Pot Sill \n wait 1");
-  EXPECT_FALSE(Find("Beam"));
+  const Vec3 door = Find("Door")->Position();
+  Play("drag Car Inside \n swipe Door up \n wait 1 \n drag Car Inside \n wait 1");
+  EXPECT_EQ(Find("Door")->Position(), door);
   EXPECT_FALSE(IsSolved());
-  Play("swipe Blind/TabLeft Blind/TabRight up \n wait 1 \n drag Pot Sill");
+  Play("swipe Door/HandleLeft Door/HandleRight up \n wait 1 \n drag Car Inside");
   EXPECT_TRUE(WaitUntilSolved());
 }
 
 TEST_F(DropRulesTest, TheAccordionPlaysOnlyWhileBothEndsAreHeldLongEnough) {
   OpenQuestion(572);
+  int failures = 0;
+  CountFailures(failures);
+  Play("drag Drum Bear");
+  EXPECT_EQ(failures, 1);
   const Vec3 bottom = Find("Squeeze/Bottom")->LocalPosition();
   Play("drag Squeeze/Bottom Squeeze/Bottom+0,-100 \n wait 0.5");
   EXPECT_EQ(Find("Squeeze/Bottom")->LocalPosition(), bottom) << "pulled with one hand";
@@ -115,6 +121,26 @@ TEST_F(DropRulesTest, TheFrogMustMeetTheTurtlesInOrderInOneDrag) {
   EXPECT_FALSE(IsSolved()) << "the order outlived a release";
   Play("drag Frog Stage+250,-250 Stage-250,-60 Stage+250,-250 Stage-250,-60 Stage+250,130");
   EXPECT_TRUE(WaitUntilSolved());
+}
+
+using DropFieldsTest = EngineTest;
+
+/// The content build refuses values with which a drop level could never be won.
+TEST_F(DropFieldsTest, ValuesThatCannotWorkAreRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Level781CellManager: {finalCatTransitions: []}", "finalCatTransitions: needs an ending"},
+      {"Level811CellManager: {offsetRotationValue: 0}", "offsetRotationValue: must be above 0"},
+      {"Level828CellManager: {questionStepSize: 2}", "questionStepSize: needs a drop after the second"},
+      {"Level607CellManager: {questionStepSize: 1}", "questionStepSize: needs two drops"},
+  };
+  for (const auto& [line, message] : cases) {
+    const std::string yaml = std::string("name: Root\n") + line;
+    EXPECT_THAT([&] { Check(Template::From(Data::Parse(yaml, "case.yaml"))); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)))
+        << line;
+  }
+  EXPECT_NO_THROW(Check(
+      Template::From(Data::Parse("name: Root\nLevel828CellManager: {questionStepSize: 3}", "ok.yaml"))));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(DropTargetsTest, TheSceneOfADropCountsWhatTheDropDoesNot) {
     int countedByTheDrop;
   } cases[] = {
       {453, "drag Scissors Pencil \n tap Beaver", "drag Pencil Beaver", 0},
-      {554, "drag Shoes Snail \n drag Snail Line", "drag Snail Hare", 1},
+      {554, "drag Letter Postbox \n drag Bottle Island", "drag Letter Gull", 1},
   };
   for (const auto& [question, wrongTry, drop, countedByTheDrop] : cases) {
     OpenQuestion(question);
@@ -70,9 +70,8 @@ TEST_F(DropTargetsTest, TheFinaleWaitsForTheLastDrop) {
   } cases[] = {
       {553, "drag Rock Coconut Stage-250,-150 Coconut Stage-250,-150 Coconut Stage-250,-150", "Open",
        "drag Rock Coconut"},
-      {634,
-       "drag Battery Patch \n drag Core Patch \n drag Banana Patch \n drag Carrot Patch", "Vines",
-       "drag Leaf Patch"},
+      {634, "drag Cat Washer \n drag Red Washer \n drag Teal Washer \n drag Yellow Washer", "CleanRed",
+       "drag Purple Washer \n wait 2"},
   };
   for (const auto& [question, shortOfIt, finale, lastDrop] : cases) {
     OpenQuestion(question);
@@ -94,17 +93,16 @@ TEST_F(DropTargetsTest, AnAstronautWhoBoardsStopsDrifting) {
   EXPECT_EQ(Logic().stepSize, 1);
 }
 
-TEST_F(DropTargetsTest, EachDucklingCountsOnceAndTheDryerGoesHomeWhenLetGo) {
+TEST_F(DropTargetsTest, EachLampCountsOnceAndTheSnufferGoesHomeWhenLetGo) {
   OpenQuestion(821);
-  const Vec3 home = Find("Dryer")->Position();
-  Play("drag Dryer Chick1 Chick2 \n wait 1");
-  const int dried = Logic().stepSize;
-  EXPECT_GT(dried, 0);
-  EXPECT_EQ(Find("Dryer")->Position(), home);
-  Play("drag Dryer Chick1 Chick2 \n wait 1");
-  EXPECT_EQ(Logic().stepSize, dried) << "a duckling counted twice";
+  const Vec3 home = Find("Snuffer")->Position();
+  Play("drag Snuffer Stage-300,-210 Stage-120,-190 \n wait 1");
+  EXPECT_EQ(Logic().stepSize, 4);
+  EXPECT_EQ(Find("Snuffer")->Position(), home);
+  Play("drag Snuffer Stage-300,-210 Stage-120,-190 \n wait 1");
+  EXPECT_EQ(Logic().stepSize, 4) << "a lamp counted twice";
   EXPECT_FALSE(IsSolved());
-  Play("drag Dryer Chick3 Chick6 Chick5 Chick4");
+  Play("drag Snuffer Stage+110,-210 Stage+340,-190");
   EXPECT_TRUE(WaitUntilSolved());
 }
 

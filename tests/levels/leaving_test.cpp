@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "play/play_test.h"
 
 namespace mindloft {
@@ -15,7 +16,7 @@ namespace {
 /// What a level may borrow or change outside itself: the HUD's buttons, the tap threshold, the sound and the
 /// music setting.
 struct Surroundings {
-  std::map<std::string, bool> buttons;
+  std::map<std::string, bool> buttons, pictures;
   std::map<std::string, std::pair<bool, float>> sounds;
   float tapThreshold = 0;
   bool music = false;
@@ -26,6 +27,7 @@ struct Surroundings {
 void PrintTo(const Surroundings& seen, std::ostream* out) {
   *out << "threshold " << seen.tapThreshold << (seen.music ? ", music on" : ", music off");
   for (const auto& [path, usable] : seen.buttons) *out << ", " << path << (usable ? " usable" : " gone");
+  for (const auto& [path, shown] : seen.pictures) *out << ", " << path << (shown ? " shown" : " hidden");
   for (const auto& [path, sound] : seen.sounds)
     *out << ", " << path << (sound.first ? " muted" : " at ") << sound.second;
 }
@@ -39,6 +41,9 @@ class LeavingTest : public PlayTest {
       if (outside(button->Owner()))
         seen.buttons[button->Owner().Path()] = button->Owner().IsActive() && button->Interactable();
     }
+    Scene::Top().Walk([&](Node& node) {
+      if (node.HasTag("BrainImage") && outside(node)) seen.pictures[node.Path()] = node.Get<Image>()->IsEnabled();
+    });
     for (const Ref<AudioSource>& source : Scene::FindAllOfType<AudioSource>()) {
       if (outside(source->Owner())) seen.sounds[source->Owner().Path()] = {source->Mute(), source->Volume()};
     }
@@ -58,9 +63,9 @@ class LeavingTest : public PlayTest {
 };
 
 TEST_F(LeavingTest, EveryWayOutGivesBackTheHudTheTapThresholdAndTheSound) {
-  // Two levels borrow a HUD button, three lower the tap threshold while they watch for swipes, and one keeps
-  // the music off.
-  constexpr int Borrowers[] = {67, 70, 183, 911, 838, 292};
+  // Two levels borrow a HUD button, one the HUD's pictures, three lower the tap threshold while they watch for
+  // swipes, and one keeps the music off.
+  constexpr int Borrowers[] = {67, 70, 809, 183, 911, 838, 292};
   const std::pair<const char*, std::function<void()>> ways[] = {
       {"for the map", [&] { Play(ToTheMap); }},
       {"after the back key",

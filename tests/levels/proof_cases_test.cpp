@@ -33,6 +33,38 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       {729, "tap LoveNote \n tap Cup \n tap Cup \n tap LoveNote \n tap LeoTag \n wait 2 \n tap AdaTag", 1, true},
       // Once the case is closed, a wrong name is no failure.
       {729, "tap LoveNote \n tap Cup \n tap AdaTag \n wait 0.5 \n tap BenTag", 0, true},
+      {603, "drag Cloth Stage+-260,-170 \n tap ChipmunkTag \n tap PigTag", 0, false},
+      {603, "drag Cloth Stage+-260,-170 \n drag Toolbox Stage+150,200 \n tap FlamingoTag", 1, false},
+      {692, "drag Torch Ledge \n tap BatTag \n tap MinerTag", 0, false},
+      {692, "drag Torch Ledge \n drag Torch Corner \n wait 0.5 \n tap MinerTag", 1, false},
+      {722, "drag Ruler Penguin \n wait 1 \n tap GiraffeTag \n tap PenguinTag", 0, false},
+      {722, "drag Ruler Sum \n wait 1.5 \n tap TurtleTag", 1, false},
+      {694, "tap Tracks \n tap CrabTag \n tap CaptainTag", 0, false},
+      {694, "drag Heap Stage+-330,-360 \n tap Tracks \n wait 0.5 \n tap ParrotTag", 1, false},
+      {728, "drag Marker1 Print \n wait 1 \n tap KangarooTag \n tap CowTag", 0, false},
+      {728, "drag Marker1 Print \n drag Marker2 Flowers \n wait 1 \n tap TractorTag", 1, false},
+      {777, "tap Balloon/Hole \n tap HedgehogTag \n tap EagleTag", 0, false},
+      {777, "drag Plaster Stage+-350,-300 \n tap Balloon/Hole \n wait 0.5 \n tap EagleTag", 1, false},
+      // The fish to choose from come only with both clues.
+      {774, "drag Torch Hook \n wait 1 \n tap Swimmers", 0, false},
+      {774, "drag Torch Hook \n drag Magnifier Weed \n wait 1 \n tap LineUp/FishA", 1, false},
+      {639, "pinch MugShield 1.4 \n wait 0.5 \n tap MugLens \n tap ParrotTag \n tap BossTag", 0, false},
+      // A lens closed with its reset opens again at the next pinch.
+      {639,
+       "pinch MugShield 1.4 \n wait 0.5 \n tap MugLens \n pinch MugShield 1.4 \n wait 0.5 \n tap MugLens \n "
+       "pinch ScreenShield 1.4 \n wait 0.5 \n tap ScreenLens \n tap BossTag",
+       1, false},
+      // The detector is never kept, and finds nothing that proves where the robot is not.
+      {641, "drag Detector Heap1 \n wait 1 \n drag Detector Heap2 \n wait 1 \n tap ProfessorTag", 0, false},
+      {641, "drag Detector Heap2 \n wait 1 \n drag Detector Heap3 \n wait 1 \n tap ExplorerTag", 1, false},
+      {689, "drag Bulb BlueBoat \n wait 1 \n tap RedTag \n tap BlueTag", 0, false},
+      {689, "drag Bulb Lighthouse/Lamp \n wait 1.5 \n tap YellowTag", 1, false},
+      {688, "tap RealTag \n tap FakeTag \n tap Banknote/Corner \n tap FakeTag", 0, false},
+      // A wrong answer clears the count, and the right one still wins afterwards.
+      {688, "drag Magnifier Banknote \n wait 1 \n tap Banknote/Corner \n tap RealTag \n wait 2 \n tap FakeTag", 1, true},
+      // The trophy in the second bag is not enough: every bag is looked into first.
+      {720, "drag RedBag XRay \n wait 2 \n drag BlueBag XRay \n wait 2 \n tap SwimmerTag", 0, false},
+      {720, "drag RedBag XRay \n wait 2 \n drag BlueBag XRay \n wait 2 \n drag YellowBag XRay \n wait 2 \n tap BoxerTag", 1, false},
       // A right code with one digit changed afterwards no longer opens.
       {555,
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "

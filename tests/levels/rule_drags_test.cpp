@@ -11,7 +11,8 @@ using RuleDragsTest = PlayTest;
 TEST_F(RuleDragsTest, EachGasApplianceCountsOnceAndAFailurePutsEverythingOut) {
   OpenQuestion(303);
   const std::string lightCandle = "drag MatchStick MatchBox \n drag MatchStick Candle+0,130 \n";
-  Play(lightCandle + "drag Candle Stage-300,-150 GasLamp \n drag Candle Stage-300,-150 \n drag Candle GasLamp \n wait 2");
+  Play(lightCandle +
+       "drag Candle Stage-300,-150 GasLamp \n drag Candle Stage-300,-150 \n drag Candle GasLamp \n wait 2");
   EXPECT_FALSE(IsSolved()) << "the lamp twice is not the lamp and the stove";
   // The lit match at the gas fails, and the candle goes out with it.
   Play("drag MatchStick MatchBox \n drag MatchStick GasStove \n wait 0.5");
@@ -19,7 +20,8 @@ TEST_F(RuleDragsTest, EachGasApplianceCountsOnceAndAFailurePutsEverythingOut) {
   EXPECT_FALSE(Find("GasLamp/Flame"));
   Play("drag Candle GasStove \n wait 2");
   EXPECT_FALSE(Find("GasStove/Flame"));
-  Play("drag Candle Stage+200,-300 \n" + lightCandle + "drag Candle GasStove \n drag Candle GasLamp \n wait 2");
+  Play("drag Candle Stage+200,-300 \n" + lightCandle +
+       "drag Candle GasStove \n drag Candle GasLamp \n wait 2");
   EXPECT_TRUE(IsSolved());
 }
 
@@ -47,9 +49,19 @@ TEST_F(RuleDragsTest, OnlyNumberedPiecesMergeAndTheLastOneEndsTheLevel) {
   EXPECT_TRUE(IsSolved());
 }
 
-using LevelChecks = EngineTest;
+TEST_F(RuleDragsTest, EachPieceCountsOnceAndOnlyInItsOwnBin) {
+  OpenQuestion(342);
+  Play(
+      "drag Peel Recycling \n drag Paper Trash \n drag Glasses Trash \n wait 0.6 \n drag Peel Trash \n"
+      "drag Paper Recycling \n wait 1");
+  EXPECT_EQ(Logic().stepSize, 2);
+  Play("drag Bottle Recycling \n wait 1");
+  EXPECT_TRUE(IsSolved());
+}
 
-TEST_F(LevelChecks, ValuesWithWhichTheRuleCannotWorkAreRefused) {
+using TrickLevelChecks = EngineTest;
+
+TEST_F(TrickLevelChecks, ValuesWithWhichTheRuleCannotWorkAreRefused) {
   const std::pair<const char*, const char*> cases[] = {
       {"Level330CellManager: {questionStepSize: 2}", "Level330CellManager.questionStepSize"},
       {"Level342CellManager: {trashItems: [{name: Peel}], recycleItems: [{name: Peel}]}",

@@ -34,9 +34,9 @@ TEST_F(TimingLevelsTest, TheCuckooPhotoCountsOnlyWhileTheBirdIsOut) {
   EXPECT_EQ(failures, 0);
 }
 
-TEST_F(TimingLevelsTest, TheKetchupComesOnlyWithAShakeAndEndsOnceHoweverOftenShaken) {
+TEST_F(TimingLevelsTest, TheStuckBarDropsOnlyWithAShakeAndEndsOnceHoweverOftenShaken) {
   OpenQuestion(93);
-  Play("tap Bottle \n drag Bottle Fries \n wait 3");
+  Play("tap Machine/Button \n drag Coin Machine \n wait 3");
   EXPECT_FALSE(IsSolved());
   Play("shake \n shake \n wait 1");
   EXPECT_TRUE(IsSolved());

@@ -13,9 +13,9 @@ using WatchedValueChecks = EngineTest;
 
 TEST_F(WatchedValuesTest, PullsAddUpFromWhereTheHandleFirstStood) {
   OpenQuestion(356);
-  Play("drag Sun Sun+0,-300");
+  Play("drag Knob Knob+0,-150");
   EXPECT_FALSE(WaitUntilSolved());
-  Play("drag Sun Sun+0,-300");
+  Play("drag Knob Knob+0,-150");
   EXPECT_TRUE(WaitUntilSolved());
 }
 

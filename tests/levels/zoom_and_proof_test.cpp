@@ -1,6 +1,8 @@
 // Levels of the second series won by a pinch past a mark, or by an answer that waits for its proof.
 
 #include "engine/localization/localization.h"
+#include "engine/platform/clock.h"
+#include "engine/ui/label.h"
 #include "support/game_test.h"
 
 namespace mindloft {
@@ -12,12 +14,38 @@ TEST_F(ZoomAndProofTest, APinchThatStopsShortOfTheMarkWinsNothing) {
   const std::pair<int, const char*> tries[] = {
       {701, "pinch Shield 0.85 \n pinch Shield 1.4"},
       {710, "pinch Shield 1.05 \n pinch Shield 0.7"},
+      {742, "pinch Shield 1.2 \n drag Melon Ants"},
+      // Yesterday's papers and tomorrow's are put back.
+      {783, "pinch ShieldLeft 1.4 \n wait 3 \n pinch ShieldRight 1.4 \n wait 3 \n pinch ShieldLeft 1.4"},
   };
   for (const auto& [question, steps] : tries) {
     OpenQuestion(question);
     Play(steps);
     EXPECT_FALSE(WaitUntilSolved()) << question;
   }
+}
+
+TEST_F(ZoomAndProofTest, AfterAWrongWordTheTilesStillComeBackAtATapOutside) {
+  OpenQuestion(420);
+  int failed = 0;
+  CountFailures(failed);
+  Play("tap Letter \n wait 2.5 \n tap Envelope \n wait Card");
+  const Vec3 home = Find("Tile0")->LocalPosition();
+  Play("tap Tile1 \n tap Tile4 \n tap Tile6 \n tap Tile5 \n wait 2");
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(Find("Tile0")->LocalPosition(), home);
+  Play("tap Tile0 \n tap Tile2 \n wait 1.5");
+  EXPECT_NE(Find("Tile0")->LocalPosition(), home);
+  Play("tap Panel+0,-420 \n wait 1");
+  EXPECT_EQ(Find("Tile0")->LocalPosition(), home);
+  // The right word then still shows the second proof, and the right name wins.
+  Play("tap Tile4 \n tap Tile1 \n tap Tile6 \n tap Tile5 \n wait 1.5 \n tap NoahOption");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(ZoomAndProofTest, TodaysPaperCarriesTheYearOfTheGamesClock) {
+  OpenQuestion(783);
+  EXPECT_EQ(Find("Today/Date/Year")->Get<Label>()->Text(), std::to_string(Clock::Now().Year()));
 }
 
 TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfterItLeavesTheRightOpen) {
@@ -34,6 +62,11 @@ TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfter
       {416, "drag Plant Plant+330,60 \n wait Book \n tap MouseOption", 0, false},
       {416, "drag Plant Plant+330,60 \n wait Book \n tap Book \n wait 1 \n tap GoatOption \n wait 2 \n tap MouseOption",
        1, true},
+      // The storm counts only once the cloud over it has gone, and a small cloud hides nothing.
+      // Any swipe but one upwards fails, and leaves the lift to be made.
+      {427, "swipe Barbell right \n wait 1.5 \n swipe Barbell down", 2, false},
+      {427, "swipe Barbell left \n wait 1.5 \n swipe Barbell up", 1, true},
+      {421, "drag BigCloud BigCloud+40,0 \n tap BigCloud \n drag RightCloud RightCloud+100,0 \n tap RainOption", 0, false},
   };
   for (const auto& [question, steps, failures, solved] : cases) {
     OpenQuestion(question);
@@ -48,7 +81,7 @@ TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfter
 TEST_F(ZoomAndProofTest, LevelsWithACreationStepOfTheirOwnStillLayOutTheirTexts) {
   OpenQuestion(22);
   Localization::SetCurrentLanguage("Thai");
-  for (const int question : {416, 417}) {
+  for (const int question : {416, 417, 421}) {
     OpenQuestion(question);
     EXPECT_TRUE(GameManager::Instance().GetPrepareLevelGO()->Get<BaseCellManager>()->IsThaiFontEnabled) << question;
   }

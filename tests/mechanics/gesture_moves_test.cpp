@@ -1,4 +1,5 @@
 #include "mechanics/drag_drive.h"
+#include "mechanics/pinch_mark.h"
 #include "mechanics/turned_pose.h"
 #include "support/engine_test.h"
 
@@ -50,6 +51,27 @@ TEST_F(GestureMoves, APoseIsJudgedOnTheAngleWithinOneTurnAndStrictLimits) {
     EXPECT_EQ(pose.IsHeldBy(*thing), held) << angle << " at " << scale;
   }
   EXPECT_FLOAT_EQ(WithinOneTurn(-720), 0);
+}
+
+TEST_F(GestureMoves, AShieldHeldPastItsMarkPlaysItsSetOnceForEachCrossing) {
+  const Ref<Node> shield = MakeOnCanvas("{size: 100}");
+  const Ref<Node> counter = MakeOnCanvas("{at: [0, 0], size: 10, transitions: [{move: ., by: [10, 0], in: 0}]}");
+  const PinchMark mark{.scale = 1.2f};
+  bool past = false;
+  const auto holdAt = [&](float scale, int frames) {
+    shield->SetLocalScale(scale);
+    for (int i = 0; i < frames; ++i) {
+      PlayAtEachCrossing(past, *shield, mark, TransitionsOf(counter));
+      Wait(0.05f);
+    }
+  };
+  holdAt(1.2f, 3);
+  EXPECT_FLOAT_EQ(counter->AnchoredPosition().x, 0);
+  holdAt(1.3f, 5);
+  EXPECT_FLOAT_EQ(counter->AnchoredPosition().x, 10);
+  holdAt(1, 1);
+  holdAt(1.5f, 5);
+  EXPECT_FLOAT_EQ(counter->AnchoredPosition().x, 20);
 }
 
 }  // namespace

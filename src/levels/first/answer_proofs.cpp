@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "mechanics/chance.h"
+#include "mechanics/detectors/swipe_listener.h"
 #include "mechanics/each_once.h"
 #include "mechanics/kinds/clue_case_cell_manager.h"
 #include "mechanics/kinds/input_kinds.h"
@@ -110,8 +111,8 @@ class Level322CellManager : public BaseCellManager {
 
   void CheckFields(const FieldCheck& check) const override {
     check.Require(Code().size() == CodeLength, "finalAnswer", "needs six keys");
-    for (const auto& [size, field] : {std::pair{passwordImages.size(), "passwordImages"},
-                                     {passwordTexts.size(), "passwordTexts"}})
+    for (const auto& [size, field] :
+         {std::pair{passwordImages.size(), "passwordImages"}, {passwordTexts.size(), "passwordTexts"}})
       check.Require(size == CodeLength, field, "needs one for each place of the code");
   }
 
@@ -192,9 +193,11 @@ class Level339CellManager : public NumberInputCellManager {
   Ref<Image> hidden, revealed;
   Color transparent{1, 1, 1, 0};
   bool swiped = false;
+  PatientSwipes patience;
 
   void OnStart() override {
     Super::OnStart();
+    patience.Begin();
     Run(C_Scatter());
   }
 

@@ -9,8 +9,8 @@
 #include "engine/ui/image.h"
 #include "mechanics/detectors/collision_listeners.h"
 #include "mechanics/drop_finales.h"
-#include "mechanics/kinds/input_kinds.h"
 #include "mechanics/gift_icons.h"
+#include "mechanics/kinds/input_kinds.h"
 #include "mechanics/music_loan.h"
 
 namespace mindloft {

@@ -2,6 +2,7 @@
 
 #include "app/util/utility_extensions.h"
 #include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_2d.h"
@@ -9,6 +10,7 @@
 #include "mechanics/drop_finales.h"
 #include "mechanics/identity.h"
 #include "mechanics/lasting_lock.h"
+#include "mechanics/worlds/liquids.h"
 
 namespace mindloft {
 
@@ -195,7 +197,8 @@ PIECE_IDENTITY(Level36PlayerScript, playerId)
 /// with a child of its own: its first for the kind 0, its second for the kind 1.
 class Level36CellManager : public BaseCellManager {
   COMPONENT(Level36CellManager, BaseCellManager)
-  FIELDS(effectedObjects, effectedObjects2, TransitionMad, TransitionHappy, TransitionWin, collisionBool, xPosForWin)
+  FIELDS(effectedObjects, effectedObjects2, TransitionMad, TransitionHappy, TransitionWin, collisionBool,
+         xPosForWin)
   HANDLERS(MakeFalseCollisionBool, MoveObjectToFirstPos)
 
   /// The two characters.
@@ -237,5 +240,47 @@ class Level36CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level36CellManager)
+
+/// Every piece that reaches its target sticks to it for good and rides along with it.
+class Level9CellManager : public BaseCellManager {
+  COMPONENT(Level9CellManager, BaseCellManager)
+  FIELDS(sfx)
+
+  Ref<AudioSource> sfx;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!HasStepsLeft(*this)) return;
+    if (objects.size() == 2) {
+      LogContact(objects);
+      LockForGood(*objects[0]);
+      objects[0]->SetParent(objects[1], false);
+      objects[0]->SetLocalPosition(Vec3(0));
+    }
+    Play(sfx);
+    if (CountStep(*this)) ReportSuccess();
+  }
+};
+REGISTER(Level9CellManager)
+
+/// On a child of a drop: the drop turns to cinder where it meets a drop of the opposite layer, which is used
+/// up. Its cinder stands still and meets nothing more.
+class Level9LavaCollisionTrigger : public Component {
+  COMPONENT(Level9LavaCollisionTrigger, Component)
+  FIELDS(oppositeLayer)
+
+ public:
+  int oppositeLayer = WaterLayer;
+
+  void OnTriggerEnter2D(Collider2D& other) override {
+    if (other.Owner().Layer() != oppositeLayer) return;
+    Node& drop = *Owner().Parent();
+    drop.SetLayer(CinderLayer);
+    other.Owner().Destroy();
+    if (const Ref<Rigidbody2D> body = drop.Get<Rigidbody2D>()) body->SetBodyType(BodyType::Static);
+    drop.Remove<CircleCollider2D>();
+    Destroy();
+  }
+};
+REGISTER(Level9LavaCollisionTrigger)
 
 }  // namespace mindloft

@@ -3,10 +3,12 @@
 
 #include "app/util/utility_extensions.h"
 #include "engine/content/field_check.h"
+#include "engine/content/template.h"
 #include "engine/input/drag.h"
 #include "engine/ui/image.h"
 #include "mechanics/detectors/pose_watch.h"
 #include "mechanics/drag_drive.h"
+#include "mechanics/drawing/draw_complete_cell_manager.h"
 #include "mechanics/moves.h"
 #include "mechanics/pinch_watch.h"
 
@@ -56,6 +58,34 @@ class Level308CellManager : public PoseWatchCellManager {
   }
 };
 REGISTER(Level308CellManager)
+
+/// A line that fails but closes into a circle brings a copy of the hidden picture up where it was drawn, for
+/// a moment; drawn high enough, the copy also plays its own transitions.
+class Level309CellManager : public DrawCompleteCellManager {
+  COMPONENT(Level309CellManager, DrawCompleteCellManager)
+  FIELDS(hiddenImage)
+
+  Ref<Image> hiddenImage;
+
+  void UpdateCycleInputFailedState() override {
+    DrawCompleteCellManager::UpdateCycleInputFailedState();
+    const DrawLineController& line = *DrawLineControllerComponent;
+    if (line.IsInputOn() || !line.IsLineFormsCircle(CircleMaxAcceptableDistanceOfStartAndFinish)) return;
+    const Vec2 centre = line.GetCenterOfPoints();
+    Node& model = hiddenImage->Owner();
+    const Ref<Node> copy = Clone(model, model.Parent());
+    copy->SetLocalPosition(centre);
+    copy->SetActive(true);
+    const Ref<Image> image = copy->Get<Image>();
+    const Color shown = image->color;
+    Animate(*copy).Colorize(image, Color(shown.r, shown.g, shown.b, 1), 0.5f);
+    if (centre.y > -320) Play(TransitionsOf(copy));
+    After(0.6f, [copy] {
+      if (copy) copy->Destroy();
+    });
+  }
+};
+REGISTER(Level309CellManager)
 
 /// Dragging the handle to the left turns the hand; once past five degrees it stays.
 class Level320CellManager : public BaseCellManager {

@@ -5,11 +5,11 @@
 #include <set>
 
 #include "app/util/utility_extensions.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/field_check.h"
 #include "engine/input/drag.h"
-#include "engine/audio/audio_source.h"
-#include "engine/ui/image.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/ui/image.h"
 #include "mechanics/each_once.h"
 #include "mechanics/moves.h"
 
@@ -202,9 +202,10 @@ class Level331CellManager : public BaseCellManager {
       touched.Destroy();
       dragged.Destroy();
     } else if (stepSize == 1) {
-      if (!ImageOf(&dragged == finalObjectCopy.Get() ? touched : dragged)) return;
+      Node& piece = &dragged == finalObjectCopy.Get() ? touched : dragged;
+      if (!ImageOf(piece)) return;
       for (const Ref<Image>& image : finalObjectCopyImages) image->SetEnabled(true);
-      (&dragged == finalObjectCopy.Get() ? touched : dragged).Destroy();
+      piece.Destroy();
     }
     Play(sfx);
     ++stepSize;
@@ -242,18 +243,23 @@ class Level342CellManager : public BaseCellManager {
 
   void CheckFields(const FieldCheck& check) const override {
     std::set<std::string> names;
-    for (const auto& [list, field] : {std::pair{&trashItems, "trashItems"}, {&recycleItems, "recycleItems"}}) {
+    for (const auto& [list, field] :
+         {std::pair{&trashItems, "trashItems"}, {&recycleItems, "recycleItems"}}) {
       for (const DragItem& item : *list) {
-        check.Require(names.insert(item.name).second, field, "names a piece twice, which one drop would count twice");
+        check.Require(names.insert(item.name).second, field,
+                      "names a piece twice, which one drop would count twice");
       }
     }
   }
 
   void NextStepWithInteraction(const Contact& objects) override {
-    UtilityExtensions::Print(this, "step size: " + std::to_string(stepSize) + "/" + std::to_string(questionStepSize));
+    UtilityExtensions::Print(
+        this, "step size: " + std::to_string(stepSize) + "/" + std::to_string(questionStepSize));
     if (!HasStepsLeft(*this) || objects.size() != 2) return;
     const std::string& bin = objects[1]->Name();
-    std::vector<DragItem>* items = bin == "Trash" ? &trashItems : bin == "Recycling" ? &recycleItems : nullptr;
+    std::vector<DragItem>* items = bin == "Trash"       ? &trashItems
+                                   : bin == "Recycling" ? &recycleItems
+                                                        : nullptr;
     if (!items) return;
     for (DragItem& item : *items) {
       if (item.name != objects[0]->Name() || item.done) continue;

@@ -42,7 +42,8 @@ class Level84CellManager : public BaseCellManager {
 };
 REGISTER(Level84CellManager)
 
-/// One pop-up target. It rises and falls inside its holder, its parent, which the level moves from hole to hole.
+/// One pop-up target. It rises and falls inside its holder, its parent, which the level moves from hole to
+/// hole.
 class Level58Target : public Component {
   COMPONENT(Level58Target, Component)
   HANDLERS(Tapped)
@@ -153,8 +154,9 @@ class Level58CellManager : public BaseCellManager {
     const int count = static_cast<int>(positions.size());
     if (candidate < 0) candidate = ChanceIndex(count);
     for (int tried = 0; tried < count; ++tried, candidate = (candidate + 1) % count) {
-      const bool taken = std::ranges::any_of(
-          targets, [candidate](const Ref<Level58Target>& other) { return other->currentPositionIndex == candidate; });
+      const bool taken = std::ranges::any_of(targets, [candidate](const Ref<Level58Target>& other) {
+        return other->currentPositionIndex == candidate;
+      });
       if (!taken) return candidate;
     }
     return -1;

@@ -116,7 +116,8 @@ class Level54CellManager : public BaseCellManager {
   bool isSwitching = false;
 
   void CheckFields(const FieldCheck& check) const override {
-    for (const auto& [list, field] : {std::pair{&questions, "questions"}, {&correctAnswers, "correctAnswers"}})
+    for (const auto& [list, field] :
+         {std::pair{&questions, "questions"}, {&correctAnswers, "correctAnswers"}})
       check.Require(FieldRules::AllOfLength(questionStepSize, *list), field, "needs one for each question");
   }
 

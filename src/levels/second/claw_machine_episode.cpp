@@ -41,8 +41,10 @@ class BJLevel23SlotController : public Component {
 
   void OnUpdate() override {
     if (currentSlotState == SlotState::Idle) return;
-    if (currentSlotState == SlotState::Spinning && speed < spinMaxSpeed) speed += spinAcceleration * Time::Delta();
-    if (currentSlotState == SlotState::SlowingDown && speed > MIN_SPEED) speed -= spinDeceleration * Time::Delta();
+    if (currentSlotState == SlotState::Spinning && speed < spinMaxSpeed)
+      speed += spinAcceleration * Time::Delta();
+    if (currentSlotState == SlotState::SlowingDown && speed > MIN_SPEED)
+      speed -= spinDeceleration * Time::Delta();
 
     const float beyond = isClockwise ? -100 : 100;
     const Vec2 goal = itemEndPosition + Vec2(0, beyond);
@@ -72,10 +74,12 @@ REGISTER(BJLevel23SlotController)
 class BJLevel23CellManager : public BaseCellManager {
   COMPONENT(BJLevel23CellManager, BaseCellManager)
   FIELDS(ToyMachinePanel, SlotMachinePanel, RoulettePanel, FinalPanel, ClawMechanism, ClawPart, clawLeftMost,
-         clawRightMost, clawSpeed, toys, toysCollection, Roulette, spinStartSpeed, spinMaxSpeed, Slots, SlotArms)
+         clawRightMost, clawSpeed, toys, toysCollection, Roulette, spinStartSpeed, spinMaxSpeed, Slots,
+         SlotArms)
   HANDLERS(ToyMachineClicked, MinimizeToyMachinePanel, SlotMachineClicked, MinimizeSlotMachinePanel,
-           RouletteMachineClicked, MinimizeRouletteMachinePanel, StartGoingLeft, StopGoingLeft, StartGoingRight,
-           StopGoingRight, BeginClawTransition, StartRoulette, StopRoulette, StartSlotMachine, StopSlotMachine)
+           RouletteMachineClicked, MinimizeRouletteMachinePanel, StartGoingLeft, StopGoingLeft,
+           StartGoingRight, StopGoingRight, BeginClawTransition, StartRoulette, StopRoulette,
+           StartSlotMachine, StopSlotMachine)
 
  public:
   Ref<Node> ToyMachinePanel, SlotMachinePanel, RoulettePanel, FinalPanel;
@@ -180,8 +184,8 @@ class BJLevel23CellManager : public BaseCellManager {
   void OnUpdate() override {
     const Ref<Node> goal = isGoingLeft ? clawLeftMost : isGoingRight ? clawRightMost : Ref<Node>();
     if (goal) {
-      const Vec2 place = BJLevel23SlotController::MoveTowards(ClawMechanism->LocalPosition(), goal->LocalPosition(),
-                                                              clawSpeed * Time::Delta());
+      const Vec2 place = BJLevel23SlotController::MoveTowards(
+          ClawMechanism->LocalPosition(), goal->LocalPosition(), clawSpeed * Time::Delta());
       ClawMechanism->SetLocalPosition(Vec3(place, 0));
     }
     if (isRouletteButtonHold || spinCurrentSpeed > 0) {

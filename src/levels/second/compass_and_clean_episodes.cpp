@@ -159,11 +159,20 @@ class BJlevel12CellManager : public BaseCellManager {
   /// The patch shrinks towards the side that the swipe went to. Runs with the level, and ends with it.
   Routine CleanDirtCoroutine(Ref<Image> image, char direction) {
     switch (direction) {
-      case 'E': image->fill = FillMethod::Horizontal, image->fillReversed = true; break;
-      case 'W': image->fill = FillMethod::Horizontal, image->fillReversed = false; break;
-      case 'N': image->fill = FillMethod::Vertical, image->fillReversed = true; break;
-      case 'S': image->fill = FillMethod::Vertical, image->fillReversed = false; break;
-      default: break;
+      case 'E':
+        image->fill = FillMethod::Horizontal, image->fillReversed = true;
+        break;
+      case 'W':
+        image->fill = FillMethod::Horizontal, image->fillReversed = false;
+        break;
+      case 'N':
+        image->fill = FillMethod::Vertical, image->fillReversed = true;
+        break;
+      case 'S':
+        image->fill = FillMethod::Vertical, image->fillReversed = false;
+        break;
+      default:
+        break;
     }
     constexpr float WipeSeconds = 0.5f;
     for (float t = 0; t < WipeSeconds; t += Time::Delta()) {

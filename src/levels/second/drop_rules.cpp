@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/util/utility_extensions.h"
+#include "engine/content/field_check.h"
 #include "engine/input/drag.h"
 #include "engine/input/gestures.h"
 #include "engine/physics/physics_2d.h"
@@ -157,6 +158,11 @@ class Level781CellManager : public BaseCellManager {
   int step = 0;
   int index = 0;
 
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(finalCatTransitions.size() == 3, "finalCatTransitions",
+                  "needs an ending for the place named 1, the one named 2 and any other");
+  }
+
   void NextStepWithInteraction(const Contact& objects) override {
     if (!IsDrop(*this, objects)) return;
     Node &piece = *objects[0], &place = *objects[1];
@@ -208,6 +214,11 @@ class Level811CellManager : public BaseCellManager {
   Ref<Node> player;
   float offsetRotationValue = 0;
   bool isRotate = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(offsetRotationValue > 0, "offsetRotationValue",
+                  "must be above 0, or the swipe never comes on");
+  }
 
   void AllowRotate() { isRotate = true; }
   void PreventRotate() { isRotate = false; }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/content/field_check.h"
 #include "engine/physics/physics_2d.h"
 #include "mechanics/drops.h"
 #include "mechanics/kinds/input_kinds.h"
@@ -193,6 +194,10 @@ class Level607CellManager : public BaseCellManager {
   Ref<TransitionSet> finalTransition;
   bool finalTransitionPlayed = false;
 
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(questionStepSize >= 2, "questionStepSize",
+                  "needs two drops at least for its second-drop scene");
+  }
   void NextStepWithInteraction(const Contact& objects) override {
     if (HasStepsLeft(*this)) {
       if (objects.size() == 2) {
@@ -221,6 +226,11 @@ class Level669CellManager : public DragTargetCollisionCellManager {
 
   Ref<TransitionSet> transition;
   bool acidDropped = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(questionStepSize >= 2, "questionStepSize",
+                  "needs two drops at least for its second-drop scene");
+  }
 
   // Two drops in one frame may take the count past 2, and the scene still plays.
   void OnUpdate() override {
@@ -264,6 +274,11 @@ class Level813CellManager : public DragTargetCollisionCellManager {
   Ref<TransitionSet> finalTransition;
   bool solved = false;
 
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(questionStepSize >= 2, "questionStepSize",
+                  "needs two drops at least for its second-drop scene");
+  }
+
   // Two drops in one frame may take the count past 2, and the scene still plays.
   void OnUpdate() override {
     if (FirstTimeReached(solved, stepSize, 2)) Play(finalTransition);
@@ -278,6 +293,11 @@ class Level828CellManager : public DragTargetCollisionCellManager {
 
   Ref<Collider2D> balconyCollider;
   bool balconyActive = false;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(questionStepSize >= 3, "questionStepSize",
+                  "needs a drop after the second, which opens the balcony");
+  }
 
   // Two drops in one frame may take the count past 2, and the place still opens.
   void OnUpdate() override {

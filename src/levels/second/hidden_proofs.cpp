@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/content/field_check.h"
 #include "mechanics/drops.h"
 #include "mechanics/proof_gate.h"
 #include "mechanics/pulled_away.h"
@@ -99,5 +100,155 @@ class Level417CellManager : public PulledAsideCellManager {
   AnswerOptions Options() const override { return {.right = 1, .count = 2}; }
 };
 REGISTER(Level417CellManager)
+
+/// Two panels open in turn: the second only once the first has shown what to look for.
+class Level418CellManager : public BaseCellManager {
+  COMPONENT(Level418CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText, Panels)
+  HANDLERS(OnOptionButtonClick, OnTargetClicked, OnOutsidePanelClicked)
+
+  Ref<Node> ShowYourProofText;
+  std::vector<Ref<Node>> Panels;
+  std::vector<bool> IsProofVisible;
+  bool IsFinalized = false;
+  /// Each panel's entries: 0 opens it, 1 closes it.
+  std::vector<Ref<TransitionSet>> PanelTransitions;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(Panels.size() == 2, "Panels", "needs the two panels, the first to open first");
+  }
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    IsProofVisible.assign(Panels.size(), false);
+    for (const Ref<Node>& panel : Panels) PanelTransitions.push_back(TransitionsOf(panel));
+  }
+
+  void OnTargetClicked(int targetIndex) {
+    if (!IsPanel(targetIndex) || (targetIndex == 1 && !IsProofVisible[0])) return;
+    PlayEntry(PanelTransitions[targetIndex], 0);
+    IsProofVisible[targetIndex] = true;
+  }
+
+  void OnOutsidePanelClicked(int targetIndex) {
+    if (IsPanel(targetIndex)) PlayEntry(PanelTransitions[targetIndex], 1);
+  }
+
+  void OnOptionButtonClick(int index) {
+    if (IsFinalized) return;
+    IsFinalized = AnswerWithProof(*this, AllFound(IsProofVisible), ShowYourProofText, index, {.right = 0, .count = 2});
+  }
+
+  /// A button that names no panel is ignored.
+  bool IsPanel(int index) const { return index >= 0 && index < std::ssize(PanelTransitions); }
+};
+REGISTER(Level418CellManager)
+
+/// Each target that is pushed aside shows what it hid; the proof can be taken once the first has moved.
+class Level421CellManager : public BaseCellManager {
+  COMPONENT(Level421CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText, Targets)
+  HANDLERS(OnOptionButtonClick, OnProofClicked)
+
+  static constexpr float AwayDistance = 60;
+  /// The entry of the level's own transitions that the proof plays; those before it go with the targets.
+  static constexpr int ProofEntry = 3;
+
+  Ref<Node> ShowYourProofText;
+  std::vector<Ref<Node>> Targets;
+  std::vector<bool> IsTargetMoved;
+  bool IsProofFound = false, IsFinalized = false;
+  Ref<TransitionSet> Transitions;
+  std::vector<Vec2> TargetStartPositions;
+
+  void CheckFields(const FieldCheck& check) const override {
+    check.Require(!Targets.empty() && Targets.size() <= ProofEntry, "Targets", "needs one to three, the first over the proof");
+  }
+
+  void OnCreate() override {
+    // The base lays out the level's texts, which a level that replaced this step would show unlaid.
+    BaseCellManager::OnCreate();
+    IsTargetMoved.assign(Targets.size(), false);
+    for (const Ref<Node>& target : Targets) TargetStartPositions.push_back(Vec2(target->LocalPosition()));
+    Transitions = TransitionsOf(Owner());
+  }
+
+  void OnUpdate() override {
+    for (int i = 0; i < std::ssize(Targets); ++i) {
+      if (IsTargetMoved[i] || !PulledAway(*Targets[i], TargetStartPositions[i], AwayDistance)) continue;
+      PlayEntry(Transitions, i);
+      IsTargetMoved[i] = true;
+    }
+  }
+
+  void OnProofClicked() {
+    if (!IsTargetMoved[0]) return;
+    IsProofFound = true;
+    PlayEntry(Transitions, ProofEntry);
+  }
+
+  void OnOptionButtonClick(int index) {
+    if (IsFinalized) return;
+    IsFinalized = AnswerWithProof(*this, IsProofFound, ShowYourProofText, index, {.right = 1, .count = 2});
+  }
+};
+REGISTER(Level421CellManager)
+
+/// The base of a case whose proof opens in a panel over the scene, which a tap outside it closes again.
+class PanelProofCellManager : public BaseCellManager {
+  COMPONENT(PanelProofCellManager, BaseCellManager)
+  FIELDS(ShowYourProofText, SecondPanel)
+  HANDLERS(OnOptionButtonClick, OnTargetClicked, OnOutsidePanelClicked)
+
+ public:
+  Ref<Node> ShowYourProofText, SecondPanel;
+  Ref<TransitionSet> SecondPanelTransitions;
+  bool IsProofFound = false, IsFinalized = false;
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    SecondPanelTransitions = TransitionsOf(SecondPanel);
+  }
+
+  void OnTargetClicked() {
+    for (const int entry : OpenEntries()) PlayEntry(SecondPanelTransitions, entry);
+    IsProofFound = true;
+  }
+
+  void OnOutsidePanelClicked() {
+    for (const int entry : CloseEntries()) PlayEntry(SecondPanelTransitions, entry);
+  }
+
+  void OnOptionButtonClick(int index) {
+    if (IsFinalized) return;
+    IsFinalized = AnswerWithProof(*this, IsProofFound, ShowYourProofText, index, Options());
+  }
+
+ protected:
+  virtual std::vector<int> OpenEntries() const = 0;
+  virtual std::vector<int> CloseEntries() const = 0;
+  virtual AnswerOptions Options() const = 0;
+};
+REGISTER(PanelProofCellManager)
+
+/// The panel opens with entry 0 of its transitions and closes with entry 1.
+class Level426CellManager : public PanelProofCellManager {
+  COMPONENT(Level426CellManager, PanelProofCellManager)
+
+  std::vector<int> OpenEntries() const override { return {0}; }
+  std::vector<int> CloseEntries() const override { return {1}; }
+  AnswerOptions Options() const override { return {.right = 2, .count = 3}; }
+};
+REGISTER(Level426CellManager)
+
+/// The panel opens with entries 0 and 2 of its transitions, and closes with 1 and 3.
+class Level428CellManager : public PanelProofCellManager {
+  COMPONENT(Level428CellManager, PanelProofCellManager)
+
+  std::vector<int> OpenEntries() const override { return {0, 2}; }
+  std::vector<int> CloseEntries() const override { return {1, 3}; }
+  AnswerOptions Options() const override { return {.right = 1, .count = 2}; }
+};
+REGISTER(Level428CellManager)
 
 }  // namespace mindloft

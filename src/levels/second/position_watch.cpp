@@ -142,7 +142,8 @@ class Level664CellManager : public BaseCellManager {
   std::vector<Ref<TransitionSet>> dropEggTransitions, dropAndCrackEggTransitions;
 
   void CheckFields(const FieldCheck& check) const override {
-    const bool agree = FieldRules::AllOfLength(eggTransforms.size(), dropEggTransitions, dropAndCrackEggTransitions);
+    const bool agree =
+        FieldRules::AllOfLength(eggTransforms.size(), dropEggTransitions, dropAndCrackEggTransitions);
     check.Require(agree, "dropAndCrackEggTransitions", "needs one drop and one crack for each egg");
   }
 };

@@ -9,18 +9,151 @@
 
 namespace mindloft {
 
+/// Two clues, each shown by its index, before one of three options is judged; any other index is nobody.
+class Level603CellManager : public BaseCellManager {
+  COMPONENT(Level603CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText)
+  HANDLERS(ShowClue, OnOptionButtonClick)
+
+  Ref<Node> ShowYourProofText;
+  bool clue1Bool = false, clue2Bool = false;
+
+  void ShowClue(int index) {
+    if (index == 0) clue1Bool = true;
+    if (index == 1) clue2Bool = true;
+  }
+  void OnOptionButtonClick(int index) {
+    AnswerWithProof(*this, clue1Bool && clue2Bool, ShowYourProofText, index, {.right = 2, .count = 3});
+  }
+};
+REGISTER(Level603CellManager)
+
+/// Two pinch shields, each of which shows its clue once it is spread past a fifth more than its size. A reset
+/// brings both shields back and lets its own be spread again; a clue once found stays found.
+class Level639CellManager : public BaseCellManager {
+  COMPONENT(Level639CellManager, BaseCellManager)
+  FIELDS(shield1, shield2, mask1, mask2, shield1Transition, shield2Transition, showYourClue)
+  HANDLERS(Reset1, Reset2, CheckWin)
+
+  static constexpr float OpenBeyond = 1.2f;
+
+  Ref<Node> shield1, shield2, mask1, mask2, shield1Transition, shield2Transition, showYourClue;
+  bool solvedBool1 = false, solvedBool2 = false, clue1 = false, clue2 = false;
+
+  void OnUpdate() override {
+    Watch(*shield1, solvedBool1, clue1, mask1, shield1Transition);
+    Watch(*shield2, solvedBool2, clue2, mask2, shield2Transition);
+  }
+
+  static void Watch(const Node& shield, bool& solved, bool& clue, Ref<Node> mask, Ref<Node> transition) {
+    if (!FirstTime(solved, shield.LocalScale().x > OpenBeyond)) return;
+    clue = true;
+    mask->SetActive(true);
+    Play(transition);
+  }
+
+  void Reset1() { Reset(*shield1, solvedBool1); }
+  void Reset2() { Reset(*shield2, solvedBool2); }
+  void Reset(Node& shield, bool& solved) {
+    shield1->SetActive(true);
+    shield2->SetActive(true);
+    shield.SetLocalScale(1);
+    solved = false;
+  }
+
+  void CheckWin(int index) { AnswerWithProof(*this, clue1 && clue2, showYourClue, index, {.right = 0}); }
+};
+REGISTER(Level639CellManager)
+
+/// The piece is carried over things and never kept: whatever it touches plays its first child, if it has one,
+/// and the scene reports the robot once it is found.
+class Level641CellManager : public ClueAnswerCellManager {
+  COMPONENT(Level641CellManager, ClueAnswerCellManager)
+  HANDLERS(RobotFound)
+
+  bool robotFound = false;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) PlayChild(objects[1]);
+  }
+  void RobotFound() { robotFound = true; }
+  bool IsProven() const override { return robotFound; }
+};
+REGISTER(Level641CellManager)
+
+/// The clue is a drop on the one thing that reacts: the piece stays there and the head's transitions play.
+class Level689CellManager : public ClueAnswerCellManager {
+  COMPONENT(Level689CellManager, ClueAnswerCellManager)
+  FIELDS(headTransition)
+
+  Ref<Node> headTransition;
+  bool clueFound = false;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    LockPiece(*objects[0]);
+    Play(headTransition);
+    clueFound = true;
+  }
+  bool IsProven() const override { return clueFound; }
+  int RightOption() const override { return 0; }
+};
+REGISTER(Level689CellManager)
+
+/// Any contact at all, with no guard, is the first clue and circles it; the scene reports the second. A wrong
+/// answer fails through the level's own failure, and `GameWin` ends the level without counting steps, so that
+/// nothing a failure clears is needed to win.
+class Level688CellManager : public BaseCellManager {
+  COMPONENT(Level688CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText, circleLeftTransition)
+  HANDLERS(Clue2Found, ChechWin, GameWin)
+
+  Ref<Node> ShowYourProofText, circleLeftTransition;
+  bool clue1Found = false, clue2Found = false;
+
+  void NextStepWithInteraction(const Contact& /*objects*/) override {
+    clue1Found = true;
+    Play(circleLeftTransition);
+  }
+  void Clue2Found() { clue2Found = true; }
+
+  void ChechWin(int index) {
+    AnswerWithProof(*this, clue1Found && clue2Found, ShowYourProofText, index,
+                    {.right = 0, .count = 2, .wrong = WrongAnswer::ClearsCount});
+  }
+  void GameWin() { ReportSuccess(); }
+};
+REGISTER(Level688CellManager)
+
 /// Two clues, each found where the scene hides it.
-class Level640CellManager : public ClueAnswerCellManager {
-  COMPONENT(Level640CellManager, ClueAnswerCellManager)
-  HANDLERS(Clue1Found, Clue2Found)
+class Level640CellManager : public FoundCluesCellManager {
+  COMPONENT(Level640CellManager, FoundCluesCellManager)
 
-  bool clue1 = false, clue2 = false;
-
-  void Clue1Found() { clue1 = true; }
-  void Clue2Found() { clue2 = true; }
-  bool IsProven() const override { return clue1 && clue2; }
+ public:
+  Level640CellManager() : FoundCluesCellManager(2) {}
 };
 REGISTER(Level640CellManager)
+
+/// Two clues, and the first option names the culprit.
+class Level692CellManager : public FoundCluesCellManager {
+  COMPONENT(Level692CellManager, FoundCluesCellManager)
+
+ public:
+  Level692CellManager() : FoundCluesCellManager(2) {}
+
+ private:
+  int RightOption() const override { return 0; }
+};
+REGISTER(Level692CellManager)
+
+/// Two clues, each reported by the scene where it was found.
+class Level694CellManager : public FoundCluesCellManager {
+  COMPONENT(Level694CellManager, FoundCluesCellManager)
+
+ public:
+  Level694CellManager() : FoundCluesCellManager(2) {}
+};
+REGISTER(Level694CellManager)
 
 /// The proof shows once the shield has been pinched open past a fifth more than its size.
 class Level693CellManager : public ClueAnswerCellManager {
@@ -40,23 +173,115 @@ class Level693CellManager : public ClueAnswerCellManager {
 REGISTER(Level693CellManager)
 
 /// A piece dropped where it belongs stays there and plays the onion's transitions; the scene reports the clue.
-class Level705CellManager : public ClueAnswerCellManager {
-  COMPONENT(Level705CellManager, ClueAnswerCellManager)
+class Level705CellManager : public FoundCluesCellManager {
+  COMPONENT(Level705CellManager, FoundCluesCellManager)
   FIELDS(onionTransition)
-  HANDLERS(Clue1Found)
 
+ public:
+  Level705CellManager() : FoundCluesCellManager(1) {}
+
+ private:
   Ref<Node> onionTransition;
-  bool clue1Found = false;
 
   void NextStepWithInteraction(const Contact& objects) override {
     if (!IsDrop(*this, objects)) return;
     LockPiece(*objects[0]);
     Play(onionTransition);
   }
-  void Clue1Found() { clue1Found = true; }
-  bool IsProven() const override { return clue1Found; }
 };
 REGISTER(Level705CellManager)
+
+/// Three clues, each shown by a piece that is dropped where it is looked into: the piece stays and plays its
+/// first child.
+class Level720CellManager : public FoundCluesCellManager {
+  COMPONENT(Level720CellManager, FoundCluesCellManager)
+
+ public:
+  Level720CellManager() : FoundCluesCellManager(3) {}
+
+ private:
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) LockOnFirstChild(*objects[0]);
+  }
+};
+REGISTER(Level720CellManager)
+
+/// One clue, which the scene reports once a piece has been dropped on what it measures: the piece stays, and
+/// the touched object's first child plays.
+class Level722CellManager : public FoundCluesCellManager {
+  COMPONENT(Level722CellManager, FoundCluesCellManager)
+
+ public:
+  Level722CellManager() : FoundCluesCellManager(1) {}
+
+ private:
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    LockPiece(*objects[0]);
+    PlayChild(objects[1]);
+  }
+};
+REGISTER(Level722CellManager)
+
+/// A case whose pieces are dropped on what they uncover: each stays where it landed, and plays the touched
+/// object's first child, then its own.
+class DroppedCluesCellManager : public FoundCluesCellManager {
+  COMPONENT(DroppedCluesCellManager, FoundCluesCellManager)
+
+ protected:
+  using FoundCluesCellManager::FoundCluesCellManager;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (!IsDrop(*this, objects)) return;
+    LockPiece(*objects[0]);
+    PlayChild(objects[1]);
+    PlayChild(objects[0]);
+  }
+};
+REGISTER(DroppedCluesCellManager)
+
+/// Two clues, each uncovered by a piece that is dropped on it.
+class Level728CellManager : public DroppedCluesCellManager {
+  COMPONENT(Level728CellManager, DroppedCluesCellManager)
+
+ public:
+  Level728CellManager() : DroppedCluesCellManager(2) {}
+};
+REGISTER(Level728CellManager)
+
+/// Two clues; its `Success` only plays the pay-off under `finalTransition`, since the answer ends the level.
+class Level777CellManager : public FoundCluesCellManager {
+  COMPONENT(Level777CellManager, FoundCluesCellManager)
+  FIELDS(finalTransition)
+  HANDLERS(Success)
+
+ public:
+  Level777CellManager() : FoundCluesCellManager(2) {}
+
+ private:
+  Ref<Node> finalTransition;
+
+  void Success() { PlayFirstInChildren(finalTransition); }
+};
+REGISTER(Level777CellManager)
+
+/// Two clues, uncovered by dropped pieces; the fish to choose from swim in once both are found.
+class Level774CellManager : public DroppedCluesCellManager {
+  COMPONENT(Level774CellManager, DroppedCluesCellManager)
+  FIELDS(fish1Button, fish2Button, fish3Button)
+
+ public:
+  Level774CellManager() : DroppedCluesCellManager(2) {}
+
+ private:
+  Ref<Node> fish1Button, fish2Button, fish3Button;
+
+  void OnUpdate() override {
+    if (!IsProven()) return;
+    for (const Ref<Node>& fish : {fish1Button, fish2Button, fish3Button}) fish->SetActive(true);
+  }
+};
+REGISTER(Level774CellManager)
 
 /// The scene's step counts only with two proofs found. Each proof is counted once, so that finding one again
 /// can neither open the gate early nor close it.

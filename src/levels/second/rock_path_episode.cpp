@@ -203,7 +203,8 @@ Routine BJLevel13GameController::FinalTransitions() {
   const Ref<SpriteRenderer> lava = lavaObject->GetInChildren<SpriteRenderer>();
   constexpr float FadeSeconds = 0.5f;
   for (float t = 0; t < FadeSeconds; t += Time::Delta()) {
-    for (const Ref<SpriteRenderer>& sprite : {rock, lava}) sprite->color = Color{1, 1, 1, 1 - t / FadeSeconds};
+    for (const Ref<SpriteRenderer>& sprite : {rock, lava})
+      sprite->color = Color{1, 1, 1, 1 - t / FadeSeconds};
     co_await NextFrame();
   }
   for (const Ref<SpriteRenderer>& sprite : {rock, lava}) sprite->color = Color{1, 1, 1, 0};
