@@ -31,7 +31,7 @@ TEST_F(DeviceSensorsTest, TheStartButtonPressesOnceTheCanIsIn) {
 // template without a pay-off.
 TEST_F(DeviceSensorsTest, TheWholeTurnWinsWithOrWithoutAPayOff) {
   const std::tuple<int, const char*, const char*, const char*> turns[] = {
-      {382, "RightWayUp", "tilt left\ntilt upright", "tilt upside-down\ntilt upright"},
+      {382, "TipOut", "tilt left\ntilt upright", "tilt upside-down\ntilt upright"},
       {308, "Stunt", "tilt left\ntilt upside-down\ntilt right\ntilt upright\ntilt right\ntilt upright",
        "tilt right\ntilt upside-down\ntilt left\ntilt upright"},
   };

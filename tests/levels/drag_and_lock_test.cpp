@@ -59,11 +59,11 @@ TEST_F(DragAndLockTest, TheDoorCountsOnlyOnceTheKeyIsIn) {
   EXPECT_TRUE(WaitUntilSolved());
 }
 
-TEST_F(DragAndLockTest, WhatTheFeatherTicklesEndsTheLevel) {
+TEST_F(DragAndLockTest, WhatTheOilCanOilsEndsTheLevel) {
   OpenQuestion(343);
-  Play("drag Feather Campfire");
+  Play("drag OilCan Knight+0,-170");
   EXPECT_FALSE(WaitUntilSolved());
-  Play("drag Feather Nose");
+  Play("drag OilCan Knight/Helmet");
   EXPECT_TRUE(WaitUntilSolved());
 }
 

@@ -40,12 +40,12 @@ TEST_F(DropRulesTest, TheBathFillsByHalvesOnlyOnceThePlugIsIn) {
 
 TEST_F(DropRulesTest, AnEmptyBucketFeedsNobodyAndAFullOneTakesNoMore) {
   OpenQuestion(779);
-  Play("drag Bucket FatCat \n drag Bucket Ox \n wait 1");
-  EXPECT_FALSE(Find("Bucket/Milk"));
-  Play("drag Bucket Cow \n wait 1 \n drag Bucket Bucket+0,250 \n drag Bucket Cow \n wait 1");
-  EXPECT_TRUE(Find("Bucket/Milk"));
+  Play("drag Bucket FatCamel \n drag Bucket Mirage \n wait 1");
+  EXPECT_FALSE(Find("Bucket/Water"));
+  Play("drag Bucket CoolWell \n wait 1 \n drag Bucket Bucket+0,250 \n drag Bucket CoolWell \n wait 1");
+  EXPECT_TRUE(Find("Bucket/Water"));
   EXPECT_FALSE(IsSolved());
-  Play("drag Bucket FatCat");
+  Play("drag Bucket FatCamel");
   EXPECT_TRUE(WaitUntilSolved());
 }
 

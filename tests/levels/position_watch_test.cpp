@@ -31,11 +31,11 @@ TEST_F(PositionWatchTest, TheSumReadsTwoPlusTwoWithEitherTwoFirst) {
   }
 }
 
-TEST_F(PositionWatchTest, TheTableWinsOnlyWhenLetGoAboveItsBox) {
+TEST_F(PositionWatchTest, TheSlipperWinsOnlyWhenLetGoAboveItsBox) {
   OpenQuestion(627);
-  Play("drag Table/Top+0,80 Stage-200,-330\nwait 1");
+  Play("drag Slipper/Shoe Stage-200,-330\nwait 1");
   EXPECT_FALSE(IsSolved());
-  Play("drag Table/Top+0,80 Stage+120,200");
+  Play("drag Slipper/Shoe Stage+120,200");
   EXPECT_TRUE(WaitUntilSolved());
 }
 
