@@ -67,11 +67,11 @@ TEST_F(DropRulesTest, TheHandleMovesOnlyWhileTheDialPointsAtTheCookie) {
   EXPECT_TRUE(WaitUntilSolved());
 }
 
-TEST_F(DropRulesTest, TheEndingFollowsTheBedOfTheBigCat) {
+TEST_F(DropRulesTest, TheEndingFollowsTheSeatOfTheHippo) {
   const std::pair<const char*, const char*> cases[] = {
-      {"drag Kitty 2 \n drag Tabby Bed \n drag 3 1", "fits"},
-      {"drag 3 2 \n drag Kitty 1 \n drag Tabby Bed", "basket"},
-      {"drag Kitty 1 \n drag 3 Bed \n drag Tabby 2", "big bed"},
+      {"drag Mouse 2 \n drag Bunny Sofa \n drag 3 1", "What stool"},
+      {"drag 3 2 \n drag Mouse 1 \n drag Bunny Sofa", "beans"},
+      {"drag Mouse 1 \n drag 3 Sofa \n drag Bunny 2", "sofa for one"},
   };
   for (const auto& [drops, ending] : cases) {
     OpenQuestion(781);
