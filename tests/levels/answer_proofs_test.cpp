@@ -48,9 +48,9 @@ TEST_F(AnswerProofsTest, ACaseFailsAnAnswerBeforeEveryClueAndAsksOnlyWhileOneIsM
     int failures;
     bool asks;
   } cases[] = {
-      {324, "tap Toothbrush \n tap Ewe", 1, false},
-      {324, "tap Toothbrush \n tap Goat", 0, true},
-      {324, "tap Toothbrush \n tap Towel \n tap Goat", 0, false},
+      {324, "tap Doorbell \n tap Bee", 1, false},
+      {324, "tap Doorbell \n tap Zebra", 0, true},
+      {324, "tap Doorbell \n tap Mud \n tap Zebra", 0, false},
       {325, "tap Book \n tap Lamp \n tap Teddy \n tap Puppy", 1, false},
       {325, "tap Book \n tap Lamp \n tap Teddy \n tap Bin \n tap Fish", 0, false},
   };
