@@ -80,6 +80,9 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       {704, "tap Hat \n drag Straw Stage+-130,-360 \n tap Scarecrow \n wait 0.5 \n tap CowTag", 1, false},
       {707, "tap Bottle \n tap Bubbles \n tap OctopusTag \n tap DadTag", 0, false},
       {707, "tap Bottle \n drag Mat Stage+380,-340 \n tap Bubbles \n wait 0.5 \n tap DuckTag", 1, false},
+      {683, "tap BoTag \n drag Magnifier Bo \n wait 1 \n tap LiTag", 0, false},
+      // A wrong answer clears the count through the level's own failure, and the case can still be closed.
+      {683, "drag Magnifier Bo \n wait 1 \n drag Magnifier Li \n wait 1 \n tap BoTag \n wait 2 \n tap LiTag", 1, true},
       // A right code with one digit changed afterwards no longer opens.
       {555,
        "tap Digit1 \n type 0 \n tap Digit2 \n type 9 \n tap Digit3 \n type 0 \n tap Digit4 \n type 0 \n "

@@ -400,6 +400,30 @@ class Level776CollisionExit : public Component {
 };
 REGISTER(Level776CollisionExit)
 
+/// Two clues, looked at with a piece that is never kept. A wrong answer fails through the level's own failure,
+/// which clears the count; nothing here needs the count to win, and the drops can be made again.
+class Level683CellManager : public FoundCluesCellManager {
+  COMPONENT(Level683CellManager, FoundCluesCellManager)
+  FIELDS(finalTransition)
+  HANDLERS(GameWin)
+
+ public:
+  Level683CellManager() : FoundCluesCellManager(2) {}
+
+ private:
+  Ref<Node> finalTransition;
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (IsDrop(*this, objects)) PlayChild(objects[1]);
+    if (stepSize == questionStepSize) Play(finalTransition);
+  }
+
+  void GameWin(int index) {
+    AnswerWithProof(*this, IsProven(), showYourClue, index, {.right = 1, .count = 2, .wrong = WrongAnswer::ClearsCount});
+  }
+};
+REGISTER(Level683CellManager)
+
 /// The scene's step counts only with two proofs found. Each proof is counted once, so that finding one again
 /// can neither open the gate early nor close it.
 class Level729CellManager : public BaseCellManager {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The common case of the second series: the clues are found first, then a suspect is named.
+// The common detective case: the clues are found first, then a suspect is named.
 
 #include <array>
 
