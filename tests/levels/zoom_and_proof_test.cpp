@@ -69,6 +69,8 @@ TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfter
       {416, "drag Plant Plant+330,60 \n wait Book \n tap Book \n wait 1 \n tap GoatOption \n wait 2 \n tap MouseOption",
        1, true},
       // The storm counts only once the cloud over it has gone, and a small cloud hides nothing.
+      // A spilled drink proves nothing, and a spotlight that stops short of the middle shows nothing.
+      {422, "swipe Drink right \n drag Spotlight Spotlight+300,0 \n tap AssistantOption", 0, false},
       // A magnifier carried past the worm finds nothing; one carried onto it settles there.
       {424, "drag Magnifier Pie+120,70 \n tap MudOption", 0, false},
       {424, "drag Magnifier Proof \n wait 1 \n tap ChocolateOption \n wait 2 \n tap MudOption", 1, true},
@@ -90,7 +92,7 @@ TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfter
 TEST_F(ZoomAndProofTest, LevelsWithACreationStepOfTheirOwnStillLayOutTheirTexts) {
   OpenQuestion(22);
   Localization::SetCurrentLanguage("Thai");
-  for (const int question : {416, 417, 421}) {
+  for (const int question : {416, 417, 421, 422}) {
     OpenQuestion(question);
     EXPECT_TRUE(GameManager::Instance().GetPrepareLevelGO()->Get<BaseCellManager>()->IsThaiFontEnabled) << question;
   }
