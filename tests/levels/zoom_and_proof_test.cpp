@@ -92,7 +92,7 @@ TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfter
 TEST_F(ZoomAndProofTest, LevelsWithACreationStepOfTheirOwnStillLayOutTheirTexts) {
   OpenQuestion(22);
   Localization::SetCurrentLanguage("Thai");
-  for (const int question : {416, 417, 421, 422}) {
+  for (const int question : {416, 417, 421, 422, 423}) {
     OpenQuestion(question);
     EXPECT_TRUE(GameManager::Instance().GetPrepareLevelGO()->Get<BaseCellManager>()->IsThaiFontEnabled) << question;
   }
