@@ -5,6 +5,7 @@
 
 #include "engine/content/field_check.h"
 #include "engine/input/drag.h"
+#include "engine/ui/image.h"
 #include "mechanics/detectors/swipe_listener.h"
 #include "mechanics/drops.h"
 #include "mechanics/proof_gate.h"
@@ -81,6 +82,41 @@ class PulledAsideCellManager : public BaseCellManager {
   virtual AnswerOptions Options() const = 0;
 };
 REGISTER(PulledAsideCellManager)
+
+/// A tap opens the panel with the photo in it; closing the panel leaves the photo's frame on show.
+class Level415CellManager : public BaseCellManager {
+  COMPONENT(Level415CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText, HiddenFrame, SecondPanel, photo, container)
+  HANDLERS(OnOptionButtonClick, OnTargetClicked, OnOutsidePanelClicked)
+
+  Ref<Node> ShowYourProofText, HiddenFrame, SecondPanel;
+  Sprite photo;
+  Ref<Image> container;
+  Ref<TransitionSet> SecondPanelTransitions;
+  bool IsProofVisible = false, IsFinalized = false;
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    SecondPanelTransitions = TransitionsOf(SecondPanel);
+  }
+
+  void OnTargetClicked() {
+    PlayEntry(SecondPanelTransitions, 0);
+    container->SetSprite(photo);
+    IsProofVisible = true;
+  }
+
+  void OnOutsidePanelClicked() {
+    PlayEntry(SecondPanelTransitions, 1);
+    HiddenFrame->SetActive(true);
+  }
+
+  void OnOptionButtonClick(int index) {
+    if (IsFinalized) return;
+    IsFinalized = AnswerWithProof(*this, IsProofVisible, ShowYourProofText, index, {.right = 1, .count = 2});
+  }
+};
+REGISTER(Level415CellManager)
 
 /// Both proofs are needed: what lay behind, and a closer look at it.
 class Level416CellManager : public PulledAsideCellManager {
