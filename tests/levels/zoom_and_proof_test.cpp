@@ -20,6 +20,9 @@ TEST_F(ZoomAndProofTest, APinchThatStopsShortOfTheMarkWinsNothing) {
       // The little donut cannot be thrown before it is big enough, and the big one still has to be thrown.
       {808, "drag Donut Swimmer \n pinch Shield 1.2 \n drag Duck Swimmer"},
       {808, "pinch Shield 3"},
+      // Sheep in the dark stay put; with the moon up, two in the pen are not all three.
+      {622, "drag Dolly Pen \n pinch Shield 1.1 \n tap Dolly"},
+      {622, "pinch Shield 1.6 \n wait 1 \n drag Dolly Pen \n drag Fluff Pen"},
       {656, "drag Moon Bunny \n pinch Shield 1.15 \n tap Bunny"},
       // Yesterday's papers and tomorrow's are put back.
       {783, "pinch ShieldLeft 1.4 \n wait 3 \n pinch ShieldRight 1.4 \n wait 3 \n pinch ShieldLeft 1.4"},
