@@ -20,6 +20,9 @@ TEST_F(ZoomAndProofTest, APinchThatStopsShortOfTheMarkWinsNothing) {
       // The little donut cannot be thrown before it is big enough, and the big one still has to be thrown.
       {808, "drag Donut Swimmer \n pinch Shield 1.2 \n drag Duck Swimmer"},
       {808, "pinch Shield 3"},
+      // Sheep in the dark stay put; with the moon up, two in the pen are not all three.
+      {622, "drag Dolly Pen \n pinch Shield 1.1 \n tap Dolly"},
+      {622, "pinch Shield 1.6 \n wait 1 \n drag Dolly Pen \n drag Fluff Pen"},
       {656, "drag Moon Bunny \n pinch Shield 1.15 \n tap Bunny"},
       // Yesterday's papers and tomorrow's are put back.
       {783, "pinch ShieldLeft 1.4 \n wait 3 \n pinch ShieldRight 1.4 \n wait 3 \n pinch ShieldLeft 1.4"},
@@ -69,6 +72,8 @@ TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfter
       {416, "drag Plant Plant+330,60 \n wait Book \n tap Book \n wait 1 \n tap GoatOption \n wait 2 \n tap MouseOption",
        1, true},
       // The storm counts only once the cloud over it has gone, and a small cloud hides nothing.
+      // A spilled drink proves nothing, and a spotlight that stops short of the middle shows nothing.
+      {422, "swipe Drink right \n drag Spotlight Spotlight+300,0 \n tap AssistantOption", 0, false},
       // A magnifier carried past the worm finds nothing; one carried onto it settles there.
       {424, "drag Magnifier Pie+120,70 \n tap MudOption", 0, false},
       {424, "drag Magnifier Proof \n wait 1 \n tap ChocolateOption \n wait 2 \n tap MudOption", 1, true},
@@ -90,7 +95,7 @@ TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfter
 TEST_F(ZoomAndProofTest, LevelsWithACreationStepOfTheirOwnStillLayOutTheirTexts) {
   OpenQuestion(22);
   Localization::SetCurrentLanguage("Thai");
-  for (const int question : {416, 417, 421}) {
+  for (const int question : {416, 417, 421, 422, 423}) {
     OpenQuestion(question);
     EXPECT_TRUE(GameManager::Instance().GetPrepareLevelGO()->Get<BaseCellManager>()->IsThaiFontEnabled) << question;
   }

@@ -1,9 +1,12 @@
 // Quiz and detective scenes whose options count only once the proof hidden in the scene has been uncovered.
 
+#include <cmath>
 #include <vector>
 
 #include "engine/content/field_check.h"
 #include "engine/input/drag.h"
+#include "engine/ui/image.h"
+#include "mechanics/detectors/swipe_listener.h"
 #include "mechanics/drops.h"
 #include "mechanics/proof_gate.h"
 #include "mechanics/pulled_away.h"
@@ -79,6 +82,41 @@ class PulledAsideCellManager : public BaseCellManager {
   virtual AnswerOptions Options() const = 0;
 };
 REGISTER(PulledAsideCellManager)
+
+/// A tap opens the panel with the photo in it; closing the panel leaves the photo's frame on show.
+class Level415CellManager : public BaseCellManager {
+  COMPONENT(Level415CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText, HiddenFrame, SecondPanel, photo, container)
+  HANDLERS(OnOptionButtonClick, OnTargetClicked, OnOutsidePanelClicked)
+
+  Ref<Node> ShowYourProofText, HiddenFrame, SecondPanel;
+  Sprite photo;
+  Ref<Image> container;
+  Ref<TransitionSet> SecondPanelTransitions;
+  bool IsProofVisible = false, IsFinalized = false;
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    SecondPanelTransitions = TransitionsOf(SecondPanel);
+  }
+
+  void OnTargetClicked() {
+    PlayEntry(SecondPanelTransitions, 0);
+    container->SetSprite(photo);
+    IsProofVisible = true;
+  }
+
+  void OnOutsidePanelClicked() {
+    PlayEntry(SecondPanelTransitions, 1);
+    HiddenFrame->SetActive(true);
+  }
+
+  void OnOptionButtonClick(int index) {
+    if (IsFinalized) return;
+    IsFinalized = AnswerWithProof(*this, IsProofVisible, ShowYourProofText, index, {.right = 1, .count = 2});
+  }
+};
+REGISTER(Level415CellManager)
 
 /// Both proofs are needed: what lay behind, and a closer look at it.
 class Level416CellManager : public PulledAsideCellManager {
@@ -240,6 +278,54 @@ class Level421CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level421CellManager)
+
+/// The spotlight shows the proof once it is slid to the middle; a swipe down or right spills a drink, which
+/// proves nothing.
+class Level422CellManager : public BaseCellManager {
+  COMPONENT(Level422CellManager, BaseCellManager)
+  FIELDS(ShowYourProofText, Spotlight, SwipeController)
+  HANDLERS(OnOptionButtonClick, OnFingerSwipe)
+
+  /// How near the middle the spotlight has to come.
+  static constexpr float MiddleReach = 10;
+
+  Ref<Node> ShowYourProofText, Spotlight;
+  Ref<SwipeListener> SwipeController;
+  bool IsSpotlightMoved = false, IsProofFound = false, IsDrinkSpilled = false, IsFinalized = false;
+  Ref<TransitionSet> Transitions;
+  PatientSwipes patience;
+
+  void OnCreate() override {
+    // The base lays out the level's texts, which a level that replaced this step would show unlaid.
+    BaseCellManager::OnCreate();
+    Transitions = TransitionsOf(Owner());
+    SwipeController->OnFingerSwipeEvent.Add(this, &Level422CellManager::OnFingerSwipe);
+  }
+
+  void OnStart() override {
+    BaseCellManager::OnStart();
+    patience.Begin();
+  }
+
+  void OnUpdate() override {
+    if (!FirstTime(IsSpotlightMoved, std::abs(Spotlight->LocalPosition().x) < MiddleReach)) return;
+    if (const Ref<Drag> drag = Spotlight->Get<Drag>()) drag->SetEnabled(false);
+    PlayEntry(Transitions, 0);
+    IsProofFound = true;
+  }
+
+  void OnFingerSwipe(char swipeDirection, int /*areaIndex*/) {
+    if (IsDrinkSpilled || (swipeDirection != 'S' && swipeDirection != 'E')) return;
+    for (const int entry : {1, 2, 3}) PlayEntry(Transitions, entry);
+    IsDrinkSpilled = true;
+  }
+
+  void OnOptionButtonClick(int index) {
+    if (IsFinalized) return;
+    IsFinalized = AnswerWithProof(*this, IsProofFound, ShowYourProofText, index, {.right = 1, .count = 3});
+  }
+};
+REGISTER(Level422CellManager)
 
 /// The magnifier finds the proof only while the finger carries it there; it then settles on the spot.
 class Level424CellManager : public BaseCellManager {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/content/field_check.h"
 #include "engine/core/routine.h"
@@ -164,6 +165,45 @@ class Level420CellManager : public BaseCellManager {
   }
 };
 REGISTER(Level420CellManager)
+
+/// Every step that the scene reports plays the five-part finale and ends the level; the balloon's first drop
+/// plays a hint of its own.
+class Level423CellManager : public BaseCellManager {
+  COMPONENT(Level423CellManager, BaseCellManager)
+  FIELDS(finalTransitionsObject)
+  HANDLERS(Success, OnBalloonDragEnd)
+
+  Ref<Node> finalTransitionsObject;
+  Ref<TransitionSet> Transitions, FinalTransitions;
+  bool isBalloonDragged = false;
+
+  void OnCreate() override {
+    // The base lays out the level's texts, which a level that replaced this step would show unlaid.
+    BaseCellManager::OnCreate();
+    Transitions = TransitionsOf(Owner());
+    FinalTransitions = TransitionsOf(finalTransitionsObject);
+  }
+
+  void NextStep() override { Run(C_Finale()); }
+  void Success() { ReportSuccess(); }
+
+  void OnBalloonDragEnd() {
+    if (!std::exchange(isBalloonDragged, true)) PlayEntry(Transitions, 0);
+  }
+
+  Routine C_Finale() {
+    PlayEntry(FinalTransitions, 0);
+    co_await RealSeconds(0.5f);
+    PlayEntry(FinalTransitions, 1);
+    co_await RealSeconds(0.5f);
+    PlayEntry(FinalTransitions, 2);
+    PlayEntry(FinalTransitions, 3);
+    co_await RealSeconds(0.5f);
+    PlayEntry(FinalTransitions, 4);
+    ReportSuccess();
+  }
+};
+REGISTER(Level423CellManager)
 
 /// A swipe upwards solves it; a swipe any other way, or one too unclear to tell, fails.
 class Level427CellManager : public BaseCellManager {

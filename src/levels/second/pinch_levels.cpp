@@ -40,6 +40,31 @@ class Level619CellManager : public PinchMarkCellManager {
 };
 REGISTER(Level619CellManager)
 
+/// A spread of the shield plays the moon's set; each drop onto a target locks the target and plays the drop's
+/// set, and the full count ends the level after a wait.
+class Level622CellManager : public PinchMarkCellManager {
+  COMPONENT(Level622CellManager, PinchMarkCellManager)
+  FIELDS(moonTransition, finalTransition, finalTransitionWaitTime)
+
+  Ref<TransitionSet> moonTransition, finalTransition;
+  float finalTransitionWaitTime = 0;
+
+  PinchMark Mark() const override { return {.scale = 1.2f}; }
+  void OnPassed() override { Play(moonTransition); }
+
+  void NextStepWithInteraction(const Contact& objects) override {
+    if (HasStepsLeft(*this)) {
+      if (objects.size() == 2) {
+        LockPiece(*objects[1]);
+        Play(finalTransition);
+      }
+      ++stepSize;
+    }
+    if (stepSize == questionStepSize) SucceedAfter(*this, finalTransitionWaitTime);
+  }
+};
+REGISTER(Level622CellManager)
+
 /// A squeeze of the shield plays what it shrinks.
 class Level701CellManager : public ScaleTransitionsCellManager {
   COMPONENT(Level701CellManager, ScaleTransitionsCellManager)
