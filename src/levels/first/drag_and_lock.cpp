@@ -75,13 +75,8 @@ class Level28CellManager : public BaseCellManager {
   Ref<Button> stopButton;
 
   void NextStepWithInteraction(const Contact& objects) override {
-    if (!HasStepsLeft(*this)) return;
-    if (objects.size() == 2) {
-      LogContact(objects);
-      LockPiece(*objects[0]);
-      Play(objects[0]);
-    }
-    CountStep(*this);
+    if (HasStepsLeft(*this) && objects.size() == 2) LogContact(objects);
+    CountOwnDrop(*this, objects);
   }
 
   void StopCar() {

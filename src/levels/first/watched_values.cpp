@@ -199,13 +199,8 @@ class Level66CellManager : public BaseCellManager {
   }
 
   void NextStepWithInteraction(const Contact& objects) override {
-    if (!HasStepsLeft(*this)) return;
-    if (objects.size() == 2) {
-      LogContact(objects);
-      LockPiece(*objects[0]);
-      Play(objects[0]);
-    }
-    if (CountStep(*this)) trianglesMerged = true;
+    if (HasStepsLeft(*this) && objects.size() == 2) LogContact(objects);
+    if (CountOwnDrop(*this, objects)) trianglesMerged = true;
   }
 
   /// Every shape within 100 of the first one's x, and none below one that comes after it.
