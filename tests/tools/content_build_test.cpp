@@ -30,7 +30,9 @@ TEST(ContentBuild, EachMistakeIsNamedOnceAtItsPlaceInTheSource) {
         {"930", "answer: [3, 1, 2]", "answer: [3, 1]"},
         {"101", "PinchScale: {max: 1.2}", "PinchScale: {min: 0.9, max: 1.2}"},
         {"512", "dirts: [Mud1, Mud2, Mud3, Mud4]", "dirts: [Mud1, Mud2, Mud3]"},
-        {"523", "Items: [Item1, Item2, Item3, Item4]", "Items: [Item1]"}}) {
+        {"523", "Items: [Item1, Item2, Item3, Item4]", "Items: [Item1]"},
+        {"710", "PinchScale: {min: 1, max: 2}", "PinchScale: {min: 1, max: 1.05}"},
+        {"809", "questionStepSize: 4", "questionStepSize: 1"}}) {
     const fs::path file = fs::path("levels") / (std::string(level) + ".yaml");
     std::string text = ReadFileWhole(fs::path(MINDLOFT_SOURCES) / "../content" / file).value();
     ASSERT_NE(text.find(whole), std::string::npos) << file;
@@ -49,6 +51,8 @@ TEST(ContentBuild, EachMistakeIsNamedOnceAtItsPlaceInTheSource) {
   EXPECT_THAT(output, HasSubstr(levels + "101.yaml:6: Level101CellManager.shield: its pinch cannot squeeze it enough"));
   EXPECT_THAT(output, HasSubstr(levels + "512.yaml:10: BJlevel12CellManager.dirts: needs one for each swipe area"));
   EXPECT_THAT(output, HasSubstr(levels + "523.yaml:55: BJLevel23SlotController.Items: needs two pictures at least"));
+  EXPECT_THAT(output, HasSubstr(levels + "710.yaml:6: Level710CellManager.shield: its pinch cannot spread it past the mark"));
+  EXPECT_THAT(output, HasSubstr(levels + "809.yaml:6: Level809CellManager.questionStepSize: the finale comes one step before the count, so it needs two at least"));
   EXPECT_EQ(output.find("Torn.yaml"), output.rfind("Torn.yaml")) << output;
   EXPECT_THAT(output, testing::Not(HasSubstr("Good.yaml"))) << output;
   EXPECT_THAT(output, testing::Not(HasSubstr(packaged.Path().string()))) << output;
