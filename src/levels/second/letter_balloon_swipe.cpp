@@ -7,9 +7,9 @@
 #include "engine/content/field_check.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
-#include "mechanics/field_rules.h"
 #include "mechanics/detectors/swipe_listener.h"
 #include "mechanics/drops.h"
+#include "mechanics/field_rules.h"
 
 namespace mindloft {
 namespace {

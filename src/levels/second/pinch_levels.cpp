@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/platform/clock.h"
-#include "engine/ui/label.h"
 #include "engine/animation/animation.h"
+#include "engine/platform/clock.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "mechanics/detectors/collision_listeners.h"
 #include "mechanics/field_rules.h"
-#include "mechanics/pinch_size.h"
 #include "mechanics/pinch_mark.h"
+#include "mechanics/pinch_size.h"
 
 namespace mindloft {
 
