@@ -44,6 +44,9 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       {694, "drag Heap Stage+-330,-360 \n tap Tracks \n wait 0.5 \n tap ParrotTag", 1, false},
       {728, "drag Marker1 Print \n wait 1 \n tap KangarooTag \n tap CowTag", 0, false},
       {728, "drag Marker1 Print \n drag Marker2 Flowers \n wait 1 \n tap TractorTag", 1, false},
+      // A second card dropped where one already lies is refused, and can still go to the other clue.
+      {728, "drag Marker1 Flowers \n wait 1 \n drag Marker2 Flowers \n wait 1 \n drag Marker2 Print \n wait 1 \n tap KangarooTag", 0, true},
+      {775, "drag Spoon1 Shaker \n wait 1 \n drag Spoon2 Shaker \n wait 1 \n drag Spoon2 Sugar \n wait 1 \n tap KidTag", 0, true},
       {777, "tap Balloon/Hole \n tap HedgehogTag \n tap EagleTag", 0, false},
       {777, "drag Plaster Stage+-350,-300 \n tap Balloon/Hole \n wait 0.5 \n tap EagleTag", 1, false},
       // The fish to choose from come only with both clues.
