@@ -6,8 +6,9 @@ namespace mindloft {
 
 /// The base of a level whose two gift props lie over the game screen's two gift icons, the one over the
 /// advertisement button and the one over the photo button, and stay there until they are dragged. A prop
-/// whose icon is not on the screen (a photo copy, the daily challenge) stays where the template put it; the
-/// icons themselves are left alone. `NextStep` only counts; the level's drops end it.
+/// whose icon is not on the screen (a photo copy, the daily challenge) stays where the template put it. The
+/// icons' own pictures are hidden while the level is shown, so that a gift dragged off leaves none behind it.
+/// `NextStep` only counts; the level's drops end it.
 class GiftIconsCellManager : public DropFinaleCellManager {
   COMPONENT(GiftIconsCellManager, DropFinaleCellManager)
   FIELDS(gift1, gift2)

@@ -4,22 +4,12 @@
 
 #include "engine/content/field_check.h"
 #include "mechanics/moves.h"
+#include "mechanics/pinch_watch.h"
 
 namespace mindloft {
 
-/// A mark on a shield's x scale, passed strictly: below it by a squeeze, above it by a spread.
-struct PinchMark {
-  float scale = 1;
-  bool above = true;
-
-  bool IsPassedBy(const Node& shield) const {
-    const float x = shield.LocalScale().x;
-    return above ? x > scale : x < scale;
-  }
-};
-
-/// Plays the set when the shield passes the mark, once for each time it does: `past` says whether it is past the
-/// mark now, and it has to come back before the set can play again.
+/// Plays the set when the shield passes the mark, once for each time it does: `past` says whether it is past
+/// the mark now, and it has to come back before the set can play again.
 void PlayAtEachCrossing(bool& past, const Node& shield, PinchMark mark, Ref<TransitionSet> set);
 
 /// The base of a level that waits for its `shield` to be pinched past the level's mark, and then acts once.

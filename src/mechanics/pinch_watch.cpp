@@ -4,11 +4,11 @@
 
 namespace mindloft {
 
-bool WatchPinch(bool& solved, Node& shield, std::initializer_list<Ref<Node>> props, PinchGoal goal,
+bool WatchPinch(bool& solved, Node& shield, std::initializer_list<Ref<Node>> props, PinchMark mark,
                 Ref<TransitionSet> payOff) {
   if (solved) return false;
   FollowScale(shield, props);
-  if (!FirstTime(solved, goal.IsMetBy(shield))) return false;
+  if (!FirstTime(solved, mark.IsPassedBy(shield))) return false;
   FreezePinch(shield);
   Play(payOff);
   return true;

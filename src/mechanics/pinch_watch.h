@@ -9,20 +9,20 @@
 
 namespace mindloft {
 
-/// How far a pinch must go: below `scale`, or above it when it `grows`; both limits are strict.
-struct PinchGoal {
+/// A mark on a shield's x scale, passed strictly: below it by a squeeze, above it by a spread.
+struct PinchMark {
   float scale = 1;
-  bool grows = false;
+  bool above = true;
 
-  bool IsMetBy(const Node& shield) const {
-    const float now = shield.LocalScale().x;
-    return grows ? now > scale : now < scale;
+  bool IsPassedBy(const Node& shield) const {
+    const float x = shield.LocalScale().x;
+    return above ? x > scale : x < scale;
   }
 };
 
-/// Each frame until `solved`: the props take the shield's scale; the first time the goal is met, the shield
-/// keeps its size, `solved` is set and `payOff` plays, if there is one. True then.
-bool WatchPinch(bool& solved, Node& shield, std::initializer_list<Ref<Node>> props, PinchGoal goal,
+/// Each frame until `solved`: the props take the shield's scale; the first time the shield passes the mark,
+/// the shield keeps its size, `solved` is set and `payOff` plays, if there is one. True then.
+bool WatchPinch(bool& solved, Node& shield, std::initializer_list<Ref<Node>> props, PinchMark mark,
                 Ref<TransitionSet> payOff);
 
 }  // namespace mindloft

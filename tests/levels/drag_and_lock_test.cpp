@@ -1,6 +1,7 @@
 #include "app/settings.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "play/base_cell_manager.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -89,6 +90,10 @@ TEST_F(DragAndLockTest, TheGiftsLieOverTheScreensGiftIconsAndGoBackThere) {
   EXPECT_TRUE(over("Gift2", "GiftIcoInsta"));
   Play("drag Gift2 Cake\nwait 1");
   EXPECT_TRUE(over("Gift2", "GiftIcoInsta"));
+  // While the level's gifts stand in for the icons, the icons show no second gift.
+  for (const char* tag : {"GiftIcoRewarded", "GiftIcoInsta"}) {
+    EXPECT_FALSE(Scene::FindWithTag(tag)->GetInChildren<Image>(Search::All)->IsEnabled()) << tag;
+  }
 }
 
 }  // namespace

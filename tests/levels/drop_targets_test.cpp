@@ -47,7 +47,7 @@ TEST_F(DropTargetsTest, TheSceneOfADropCountsWhatTheDropDoesNot) {
     int countedByTheDrop;
   } cases[] = {
       {453, "drag Scissors Pencil \n tap Beaver", "drag Pencil Beaver", 0},
-      {554, "drag Letter Postbox \n drag Bottle Island", "drag Letter Gull", 1},
+      {554, "drag Letter Postbox \n drag Bottle Island", "drag Letter Dove", 1},
   };
   for (const auto& [question, wrongTry, drop, countedByTheDrop] : cases) {
     OpenQuestion(question);

@@ -16,12 +16,7 @@ class ProofCasesTest : public GameTest {
 };
 
 TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
-  const struct {
-    int question;
-    const char* steps;
-    int failures;
-    bool solved;
-  } cases[] = {
+  ExpectPlayedCases(*this, {
       // Before the proof no answer fails, the right one included.
       {640, "tap ClownTag \n tap SealTag \n tap Flower \n tap ElephantTag", 0, false},
       {640, "tap Flower \n tap Bucket \n wait 0.5 \n tap SealTag", 1, false},
@@ -94,13 +89,7 @@ TEST_F(ProofCasesTest, AnswersFailOnlyOnceTheProofIsInAndWinOnlyWhenRight) {
       // An entry made before the note is read stands once it has been read.
       {800, "tap Key1 \n tap Key6 \n tap Enter \n tap Memo \n tap Enter", 0, true},
       // A short entry fails and clears the labels, so that the next one starts in the first.
-      {800, "tap Memo \n tap Key1 \n tap Enter \n wait 2 \n tap Key1 \n tap Key6 \n tap Enter", 1, true}};
-  for (const auto& run : cases) {
-    Open(run.question);
-    Play(std::string(run.steps) + "\n wait 1.5");
-    EXPECT_EQ(failures, run.failures) << run.question << ": " << run.steps;
-    EXPECT_EQ(IsSolved(), run.solved) << run.question << ": " << run.steps;
-  }
+      {800, "tap Memo \n tap Key1 \n tap Enter \n wait 2 \n tap Key1 \n tap Key6 \n tap Enter", 1, true}});
 }
 
 TEST_F(ProofCasesTest, AGlowingClueShowsOnlyWhileTheLampIsOverIt) {

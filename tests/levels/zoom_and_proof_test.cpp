@@ -58,12 +58,7 @@ TEST_F(ZoomAndProofTest, TodaysPaperCarriesTheYearOfTheGamesClock) {
 }
 
 TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfterItLeavesTheRightOpen) {
-  const struct {
-    int question;
-    const char* steps;
-    int failures;
-    bool solved;
-  } cases[] = {
+  ExpectPlayedCases(*this, {
       {425, "tap CosmoOption \n wait 2.5 \n tap AdaOption \n wait 2.5 \n tap BoOption", 0, false},
       {425, "tap Jar \n wait 1.5 \n tap BoOption \n wait 2 \n tap CosmoOption", 1, true},
       // The plant has to go farther than a nudge, and the book has to be looked at too.
@@ -81,15 +76,7 @@ TEST_F(ZoomAndProofTest, AnswersBeforeTheProofNeitherFailNorWinAndAWrongOneAfter
       {427, "swipe Barbell right \n wait 1.5 \n swipe Barbell down", 2, false},
       {427, "swipe Barbell left \n wait 1.5 \n swipe Barbell up", 1, true},
       {421, "drag BigCloud BigCloud+40,0 \n tap BigCloud \n drag RightCloud RightCloud+100,0 \n tap RainOption", 0, false},
-  };
-  for (const auto& [question, steps, failures, solved] : cases) {
-    OpenQuestion(question);
-    int failed = 0;
-    CountFailures(failed);
-    Play(steps);
-    EXPECT_EQ(WaitUntilSolved(), solved) << steps;
-    EXPECT_EQ(failed, failures) << steps;
-  }
+  });
 }
 
 TEST_F(ZoomAndProofTest, LevelsWithACreationStepOfTheirOwnStillLayOutTheirTexts) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "play/base_cell_manager.h"
 #include "play/game_manager.h"
 #include "playtest/driver/game_playtest.h"
@@ -16,5 +18,17 @@ inline void CountFailures(int& failures) {
   const Ref<BaseCellManager> level = GameManager::Instance().GetPrepareLevelGO()->Get<BaseCellManager>();
   level->onFailed.Add(level, [&failures] { ++failures; });
 }
+
+/// A few steps played in a level from its opening, and what they must come to.
+struct PlayedCase {
+  int question;
+  const char* steps;
+  int failures;
+  bool solved;
+};
+
+/// Opens each case's level afresh, plays its steps and lets 1.5 s pass; then the level must have failed as
+/// often as the case says, and be solved or not. A case that wins is given the final routines' fair time.
+void ExpectPlayedCases(GamePlaytest& game, std::initializer_list<PlayedCase> cases);
 
 }  // namespace mindloft

@@ -10,9 +10,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-TEST(ContentBuild, EachMistakeIsNamedOnceAtItsPlaceInTheSource) {
-  const TemporaryFolder source, packaged;
-  // The build writes its tables into the packaged folder, so only what it merely reads is shared.
+/// A packaged folder for the build to fill. It writes its tables there, so it shares only what it reads.
+void CopyPackagedContent(const TemporaryFolder& packaged) {
   for (const fs::path& entry : fs::directory_iterator(ComputerHost::PackagedContent())) {
     const fs::path copy = packaged.Path() / entry.filename();
     if (entry.filename() == "scenes") continue;
@@ -21,6 +20,28 @@ TEST(ContentBuild, EachMistakeIsNamedOnceAtItsPlaceInTheSource) {
     }
     if (!fs::exists(copy)) fs::copy(entry, copy, fs::copy_options::recursive);
   }
+}
+
+/// Writes the game's own file of `level` into `source`, with `whole` replaced by `cut`.
+void WriteChangedLevel(const TemporaryFolder& source, std::string_view level, std::string_view whole,
+                       std::string_view cut) {
+  const fs::path file = fs::path("levels") / (std::string(level) + ".yaml");
+  std::string text = ReadFileWhole(fs::path(MINDLOFT_SOURCES) / "../content" / file).value();
+  ASSERT_NE(text.find(whole), std::string::npos) << file;
+  WriteFileWhole(source.Path() / file, text.replace(text.find(whole), whole.size(), cut));
+}
+
+/// What the build prints, which must be a failure.
+std::string FailedBuild(const TemporaryFolder& source, const TemporaryFolder& packaged) {
+  Process build(
+      {ComputerHost::PackagedContent().parent_path() / "mindloft-content", source.Path(), packaged.Path()});
+  EXPECT_NE(build.Wait(), 0);
+  return build.Output();
+}
+
+TEST(ContentBuild, EachMistakeIsNamedOnceAtItsPlaceInTheSource) {
+  const TemporaryFolder source, packaged;
+  CopyPackagedContent(packaged);
   WriteFileWhole(source.Path() / "scenes/Good.yaml", "children: [{text: Hello}]\n");
   WriteFileWhole(source.Path() / "scenes/Typo.yaml", "children:\n  - {Label: {fontSise: 60}}\n");
   WriteFileWhole(source.Path() / "scenes/Torn.yaml", "children:\n  - {text: Hello\n");
@@ -33,16 +54,10 @@ TEST(ContentBuild, EachMistakeIsNamedOnceAtItsPlaceInTheSource) {
         {"523", "Items: [Item1, Item2, Item3, Item4]", "Items: [Item1]"},
         {"710", "PinchScale: {min: 1, max: 2}", "PinchScale: {min: 1, max: 1.05}"},
         {"809", "questionStepSize: 4", "questionStepSize: 1"}}) {
-    const fs::path file = fs::path("levels") / (std::string(level) + ".yaml");
-    std::string text = ReadFileWhole(fs::path(MINDLOFT_SOURCES) / "../content" / file).value();
-    ASSERT_NE(text.find(whole), std::string::npos) << file;
-    WriteFileWhole(source.Path() / file, text.replace(text.find(whole), std::string_view(whole).size(), cut));
+    WriteChangedLevel(source, level, whole, cut);
   }
 
-  Process build({ComputerHost::PackagedContent().parent_path() / "mindloft-content", source.Path(),
-                 packaged.Path()});
-  EXPECT_NE(build.Wait(), 0);
-  const std::string output = build.Output(), scenes = (source.Path() / "scenes/").string();
+  const std::string output = FailedBuild(source, packaged), scenes = (source.Path() / "scenes/").string();
   EXPECT_THAT(output, HasSubstr(scenes + "Typo.yaml:2: unknown field of Label 'fontSise'; expected one of: fontSize"));
   EXPECT_THAT(output, HasSubstr(scenes + "Torn.yaml:3: "));
   const std::string levels = (source.Path() / "levels/").string();
@@ -56,6 +71,27 @@ TEST(ContentBuild, EachMistakeIsNamedOnceAtItsPlaceInTheSource) {
   EXPECT_EQ(output.find("Torn.yaml"), output.rfind("Torn.yaml")) << output;
   EXPECT_THAT(output, testing::Not(HasSubstr("Good.yaml"))) << output;
   EXPECT_THAT(output, testing::Not(HasSubstr(packaged.Path().string()))) << output;
+}
+
+// Names that a level looks up only while it is played: a step's place that two nodes share, which no binding
+// of the template would notice, and nodes that its world cues.
+TEST(ContentBuild, RefusesNamesThatALevelLooksUpWhilePlayedAndCannotFindOnce) {
+  const TemporaryFolder source, packaged;
+  CopyPackagedContent(packaged);
+  const std::string sign = "{use: [kit/standing, kit/pokeable], picture: construction";
+  WriteChangedLevel(source, "902", sign, "{name: Nose, " + sign.substr(1));
+  WriteChangedLevel(source, "180", "{name: RoofUp, ", "{name: Roof-up, ");
+  WriteChangedLevel(source, "513", "{name: Released, transitions: [{sound: roll}]}",
+                    "{name: Released, transitions: [{sound: roll}], children: [{name: Released}]}");
+
+  const std::string output = FailedBuild(source, packaged), levels = (source.Path() / "levels/").string();
+  EXPECT_THAT(output, HasSubstr(levels + "902.yaml:45: 'Nose' could be any of 2 nodes of this level"));
+  EXPECT_THAT(output,
+              HasSubstr(levels + "180.yaml:9: the world 'WaterTower' cues 'RoofUp', which is no node of "
+                                 "this level"));
+  EXPECT_THAT(output,
+              HasSubstr(levels + "513.yaml:9: the world 'LavaVent' cues 'Released', which could be any "
+                                 "of 2 nodes of this level"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "content/looked_up_names.h"
 #include "content/steps.h"
 #include "engine/content/template.h"
 #include "playtest/driver/scripted_host.h"
@@ -65,7 +66,9 @@ bool BuildContent(const fs::path& source, const fs::path& packaged) {
   for (const std::string& key : Content::TemplateKeys()) {
     sound &= mistakes.Passes("the template " + key, [&] {
       // A question that names a shared template holds nothing but its own data.
-      if (!Data::Load(Content::TemplateFile(key)).Has("template")) Check(Template::Load(key));
+      if (Data::Load(Content::TemplateFile(key)).Has("template")) return;
+      Check(Template::Load(key));
+      if (Content::TemplateFile(key).parent_path().filename() == "levels") CheckNamesLookedUp(key);
     });
   }
   return sound;

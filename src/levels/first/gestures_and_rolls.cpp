@@ -205,7 +205,9 @@ class Level341CellManager : public BaseCellManager {
   Ref<TransitionSet> finalTransitions;
   bool solvedBool = false;
 
-  void OnUpdate() override { WatchPinch(solvedBool, *shield, {iceberg}, {.scale = 0.5f}, finalTransitions); }
+  void OnUpdate() override {
+    WatchPinch(solvedBool, *shield, {iceberg}, {.scale = 0.5f, .above = false}, finalTransitions);
+  }
 };
 REGISTER(Level341CellManager)
 

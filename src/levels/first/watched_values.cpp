@@ -93,7 +93,7 @@ class Level362CellManager : public BaseCellManager {
   bool solvedBool = false;
 
   void OnUpdate() override {
-    WatchPinch(solvedBool, *shield, {lake}, {.scale = 1.75f, .grows = true}, finalTransitions);
+    WatchPinch(solvedBool, *shield, {lake}, {.scale = 1.75f}, finalTransitions);
   }
 };
 REGISTER(Level362CellManager)
