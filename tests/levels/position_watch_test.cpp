@@ -31,6 +31,19 @@ TEST_F(PositionWatchTest, TheSumReadsTwoPlusTwoWithEitherTwoFirst) {
   }
 }
 
+TEST_F(PositionWatchTest, AFullRowOnTheLineThatReadsWrongIsAnsweredAndCanStillBeMended) {
+  OpenQuestion(449);
+  const Ref<Node> talk = GameManager::Instance().GetPrepareLevelGO()->Find("Talk");
+  // Off the line, a wrong row is still being laid out: no answer yet.
+  Play("drag FirstTwo Stage-390,300\ndrag SecondTwo Stage-200,300\ndrag Plus Stage-10,300\ndrag Equal Stage+180,300");
+  EXPECT_FALSE(talk->IsActive());
+  Play("drag FirstTwo Stage-390,0\ndrag SecondTwo Stage-200,0\ndrag Plus Stage-10,0\ndrag Equal Stage+180,0");
+  EXPECT_TRUE(talk->IsActive());
+  EXPECT_FALSE(IsSolved());
+  Play("drag Plus Stage-300,-150\ndrag SecondTwo Stage-10,0\ndrag Plus Stage-200,0");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 TEST_F(PositionWatchTest, TheSlipperWinsOnlyWhenLetGoAboveItsBox) {
   OpenQuestion(627);
   Play("drag Slipper/Shoe Stage-200,-330\nwait 1");

@@ -1,6 +1,8 @@
 // Levels that watch where the player has dragged things: an order from left to right, a thing taken out of
 // its box, a thing let go above a height or inside a window, a thing that grows as it comes nearer.
 
+#include <cmath>
+
 #include "mechanics/field_rules.h"
 #include "mechanics/moves.h"
 
@@ -27,20 +29,35 @@ bool InOrderFromLeft(std::initializer_list<Ref<Node>> nodes) {
 
 }  // namespace
 
-/// "2 + 2 =" read from the left, with either two first.
+/// "2 + 2 =" read from the left, with either two first. A row laid out in full on the chalk line that reads
+/// otherwise gets the `wrongTransitions` when its last sign is let go.
 class Level449CellManager : public BaseCellManager {
   COMPONENT(Level449CellManager, BaseCellManager)
-  FIELDS(firstTwo, plus, secondTwo, equal, finalTransitions)
+  FIELDS(firstTwo, plus, secondTwo, equal, finalTransitions, line, rowHeight, wrongTransitions)
+  HANDLERS(CheckRow)
 
-  Ref<Node> firstTwo, plus, secondTwo, equal;
-  Ref<TransitionSet> finalTransitions;
-  bool correctOrder = false, firstOption = false, secondOption = false;
+ public:
+  void CheckRow() {
+    if (correctOrder || !line || !wrongTransitions || ReadsTrue()) return;
+    for (const Ref<Node>& sign : {firstTwo, plus, secondTwo, equal})
+      if (std::abs(sign->AnchoredPosition().y - line->AnchoredPosition().y) > rowHeight / 2) return;
+    Play(wrongTransitions);
+  }
+
+ private:
+  Ref<Node> firstTwo, plus, secondTwo, equal, line;
+  Ref<TransitionSet> finalTransitions, wrongTransitions;
+  /// How tall the band round the line is in which a sign counts as written on it.
+  float rowHeight = 200;
+  bool correctOrder = false;
+
+  bool ReadsTrue() const {
+    return InOrderFromLeft({firstTwo, plus, secondTwo, equal}) || InOrderFromLeft({secondTwo, plus, firstTwo, equal});
+  }
 
   void OnUpdate() override {
     if (correctOrder) return;
-    firstOption = InOrderFromLeft({firstTwo, plus, secondTwo, equal});
-    secondOption = InOrderFromLeft({secondTwo, plus, firstTwo, equal});
-    if (FirstTime(correctOrder, firstOption || secondOption)) Play(finalTransitions);
+    if (FirstTime(correctOrder, ReadsTrue())) Play(finalTransitions);
   }
 };
 REGISTER(Level449CellManager)
