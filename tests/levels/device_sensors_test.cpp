@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/animation/transition_set.h"
 #include "engine/ui/button.h"
 #include "support/game_test.h"
@@ -47,22 +49,26 @@ TEST_F(DeviceSensorsTest, TheWholeTurnWinsWithOrWithoutAPayOff) {
   }
 }
 
-TEST_F(DeviceSensorsTest, ATiltToEitherSidePlaysThePayOffOnceAndNothingPlaysOnAfterTheWin) {
-  OpenQuestion(63);
-  // The cat tips over once in each slide.
-  const Ref<Node> cat = Find("Cat");
-  int slides = 0;
-  afterFrame = [&, was = false]() mutable {
-    const bool tipped = cat && std::abs(DeltaAngle(0, cat->Angle())) > 10;
-    slides += tipped && !was;
-    was = tipped;
-  };
-  Play("tilt right");
-  EXPECT_TRUE(WaitUntilSolved());
-  Play("wait 1.2");
-  EXPECT_TRUE(cat);
-  afterFrame = nullptr;
-  EXPECT_EQ(slides, 1);
+TEST_F(DeviceSensorsTest, ATiltToEitherSideSlidesTheCatThatWayOnceAndNothingPlaysOnAfterTheWin) {
+  for (const auto& [side, way] : {std::pair{"left", -1.f}, {"right", 1.f}}) {
+    SCOPED_TRACE(side);
+    OpenQuestion(63);
+    // The cat tips over once in each slide.
+    const Ref<Node> cat = Find("Cat");
+    int slides = 0;
+    afterFrame = [&, was = false]() mutable {
+      const bool tipped = cat && std::abs(DeltaAngle(0, cat->Angle())) > 10;
+      slides += tipped && !was;
+      was = tipped;
+    };
+    Play(fmt::format("tilt {}", side));
+    EXPECT_TRUE(WaitUntilSolved());
+    Play("wait 1.2");
+    ASSERT_TRUE(cat);
+    afterFrame = nullptr;
+    EXPECT_EQ(slides, 1);
+    EXPECT_GT(cat->LocalPosition().x * way, 100);
+  }
 }
 
 }  // namespace

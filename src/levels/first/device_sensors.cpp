@@ -115,10 +115,11 @@ enum class Level63GameState { None, Starting, ReadRotation, Success, Finalized }
 /// Tilting the phone to either side, after a second's grace, plays the pay-off, and a second later wins.
 class Level63CellManager : public BaseCellManager {
   COMPONENT(Level63CellManager, BaseCellManager)
-  FIELDS(TransitionContainer)
+  FIELDS(TransitionContainer, leftTransitionContainer)
 
-  Ref<Node> TransitionContainer;
-  Ref<TransitionSet> transitions;
+  /// Its transitions play at a roll to the right, and at one to the left unless the left has its own.
+  Ref<Node> TransitionContainer, leftTransitionContainer;
+  Ref<TransitionSet> transitions, leftTransitions;
   float timer = 0;
   Level63GameState currentGameState = Level63GameState::None;
 
@@ -126,6 +127,7 @@ class Level63CellManager : public BaseCellManager {
     BaseCellManager::OnStart();
     GyroUtility::ResetRotation();
     transitions = TransitionsOf(TransitionContainer);
+    leftTransitions = leftTransitionContainer ? TransitionsOf(leftTransitionContainer) : transitions;
   }
 
   /// Once the level is won it is still, so nothing plays on under the win panel.
@@ -139,8 +141,13 @@ class Level63CellManager : public BaseCellManager {
         if (TimeIsUp()) currentGameState = ReadRotation;
         break;
       case ReadRotation:
-        if (!GyroUtility::IsRolledLeft(0) && !GyroUtility::IsRolledRight(0)) break;
-        Play(transitions);
+        if (GyroUtility::IsRolledLeft(0)) {
+          Play(leftTransitions);
+        } else if (GyroUtility::IsRolledRight(0)) {
+          Play(transitions);
+        } else {
+          break;
+        }
         Wait(1, Success);
         break;
       case Success:
