@@ -47,6 +47,20 @@ TEST_F(EpisodeTest, TurningTheDeviceWorksOnlyOnceTheSceneAllowsIt) {
   }
 }
 
+TEST_F(EpisodeTest, EachTurnOverWithTheCorkInGetsItsAnswer) {
+  OpenQuestion(515);
+  const auto words = [this] { return Find("Plain/Words")->Get<Label>()->Text(); };
+  Play("tilt upside-down \n wait 1");
+  EXPECT_EQ(words(), "Bonk! The cork is still in.");
+  Play("tilt upright \n drag Bottle Ruvoziv \n wait 0.5");
+  EXPECT_NE(words(), "Bonk! The cork is still in.");
+  Play("tilt upside-down \n wait 1");
+  EXPECT_EQ(words(), "Bonk! The cork is still in.");
+  EXPECT_FALSE(IsSolved());
+  Play("tilt upright \n tap Cork \n wait 1.5 \n tilt upside-down");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 TEST_F(EpisodeTest, APieceSentHomeTriesNoHoleOnItsWayAndFailsOnce) {
   OpenQuestion(520);
   int failures = 0;

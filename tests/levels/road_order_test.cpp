@@ -97,8 +97,7 @@ struct Stop {
   std::string Where() const { return fmt::format("road.yaml:{} ({})", line, question); }
 };
 
-/// The first word of each question line, up to a comment of `gesture, backdrop, difficulty` and an optional
-/// `; note`.
+/// A question line: its number, then a comment of `gesture, backdrop, difficulty` and an optional `; note`.
 const std::regex& RoadLine() {
   static const std::regex line(
       R"(^  - (\d+)  # ([a-z][a-z -]*), ([a-z0-9][a-z0-9 -]*), (easy|medium|hard)(; .+)?$)");

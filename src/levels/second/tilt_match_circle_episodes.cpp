@@ -29,21 +29,27 @@ class DodediDizezuz14CellManager : public PoseWatchCellManager {
 };
 REGISTER(DodediDizezuz14CellManager)
 
-/// Turning the device upside down works once the scene has made it worth doing.
+/// Turning the device upside down works once the scene has made it worth doing; before that, each turn over
+/// gets its answer.
 class DodediDizezuz15CellManager : public PoseWatchCellManager {
   COMPONENT(DodediDizezuz15CellManager, PoseWatchCellManager)
-  FIELDS(finalTransitions)
+  FIELDS(finalTransitions, tooSoonTransitions)
   HANDLERS(ReadyToRotate)
 
  public:
   /// Ends the level.
   Ref<TransitionSet> finalTransitions;
-  bool readyToRotate = false, solvedBool = false;
+  /// Played each time the device is turned over before it is worth doing. May be missing.
+  Ref<TransitionSet> tooSoonTransitions;
+  bool readyToRotate = false, solvedBool = false, heldOver = false;
 
   void ReadyToRotate(bool value) { readyToRotate = value; }
 
   void OnUpdate() override {
     if (FirstPose(solvedBool, {PortraitUpsideDown}, 0, readyToRotate)) Play(finalTransitions);
+    const bool over = GyroUtility::IsHeld(PortraitUpsideDown, 0);
+    if (over && !heldOver && !readyToRotate && tooSoonTransitions) Play(tooSoonTransitions);
+    heldOver = over;
   }
 };
 REGISTER(DodediDizezuz15CellManager)
