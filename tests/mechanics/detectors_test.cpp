@@ -12,7 +12,7 @@ using enum DeviceOrientation;
 /// A level that writes down what its detectors report.
 class Reports : public BaseCellManager {
   COMPONENT(Reports, BaseCellManager)
-  HANDLERS(Swiped)
+  HANDLERS(Swiped, Answered)
 
  public:
   std::vector<std::string> heard;
@@ -23,6 +23,7 @@ class Reports : public BaseCellManager {
   }
   void NextStepWithValues(const std::vector<std::string>& values) override { heard.push_back(values[0]); }
   void Swiped(char direction, int area) { heard.push_back(direction + std::to_string(area)); }
+  void Answered() { heard.push_back("answer"); }
 };
 REGISTER(Reports)
 
@@ -124,6 +125,17 @@ TEST_F(DetectorTest, ShakesNeedStrengthAndAPauseAndRunOut) {
   EXPECT_EQ(level->heard.size(), 1);
   Wait(2);
   EXPECT_EQ(level->heard.size(), 2);
+}
+
+TEST_F(DetectorTest, AShakeIsAnsweredOnceAPauseAndCountsNoStep) {
+  const Ref<Reports> level = MakeLevel("ShakeReply: {onShake: Answered, interval: 1}");
+  Feel({0, -1, 0}, 0.5f);
+  EXPECT_THAT(level->heard, testing::IsEmpty());
+  Feel({0, -3.3f, 0}, 0.5f);
+  EXPECT_THAT(level->heard, ElementsAre("answer"));
+  Feel({0, -3.3f, 0}, 0.7f);
+  EXPECT_THAT(level->heard, ElementsAre("answer", "answer"));
+  EXPECT_EQ(level->stepSize, 0);
 }
 
 TEST_F(DetectorTest, ThePoseFollowsTheAccelerometerWithinItsTolerance) {
