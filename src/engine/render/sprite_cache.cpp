@@ -10,7 +10,6 @@ namespace mindloft {
 namespace {
 
 constexpr int MaxPixels = 4096;
-constexpr long KeptFrames = 600;
 
 /// Small pictures get extra pixels, which keeps them sharp between the screen's.
 int IdealPixels(int drawn, int most) { return std::min({drawn * 3 / 2, std::max(drawn, 240), most}); }

@@ -14,6 +14,9 @@ namespace mindloft {
 /// Keeps sprites on the GPU while they are in use, each drawing at about the sizes at which it is shown.
 class SpriteCache {
  public:
+  /// The frames that a picture is kept for after it was last drawn.
+  static constexpr long KeptFrames = 600;
+
   /// `drawn` is the sprite's size in pixels now, and `atRest` what it would be if no node were scaled: the
   /// size that a growing sprite is probably heading for. A drawing gets no more pixels along its longer side
   /// than `screen`, the longer side of what it is drawn into: a picture larger than that shows only in part.
