@@ -1,5 +1,9 @@
 #include "engine/ui/label.h"
 
+#include "engine/core/per_run.h"
+#include "engine/render/sprite_cache.h"
+#include "engine/text/fonts.h"
+#include "engine/text/glyph_atlas.h"
 #include "support/engine_test.h"
 
 namespace mindloft {
@@ -83,6 +87,24 @@ TEST_F(LabelTest, DrawsEachScriptWithinItsLineInTheColourOfItsTag) {
     EXPECT_GT(inked, 30) << letter;
     EXPECT_EQ(astray, 0) << letter;
   }
+}
+
+TEST_F(LabelTest, TheGlyphAtlasLetsGoOfTextThatIsNoLongerShown) {
+  GlyphAtlas& atlas = PerRun<GlyphAtlas>();
+  const Font& font = PerRun<Fonts>().For('A', "");
+  const unsigned glyph = font.Shape(U"A").at(0).id;
+  const std::weak_ptr<const Texture> page = atlas.Get(font, glyph, 64, 0).page.Bitmap();
+  ASSERT_FALSE(page.expired());
+  // While the glyph is drawn, its page stays, however long that lasts.
+  for (int frame = 0; frame < SpriteCache::KeptFrames + 10; ++frame) {
+    Frame();
+    atlas.Get(font, glyph, 64, 0);
+    atlas.Trim();
+  }
+  EXPECT_FALSE(page.expired());
+  Frames(SpriteCache::KeptFrames + 1);
+  atlas.Trim();
+  EXPECT_TRUE(page.expired());
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <fmt/core.h>
 
+#include <ranges>
+
 #include "engine/content/template.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/picture.h"
+#include "engine/render/raster_pool.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
@@ -163,6 +167,53 @@ TEST_F(RenderTest, APictureThatHasGrownEndsAsSharpAsOneThatNeverMoved) {
   Launch("");
   MakeOnCanvas("{picture: fox, size: 300}");
   EXPECT_TRUE(Shoot(270) == settled);
+}
+
+TEST_F(RenderTest, ADrawingMadeInBandsMatchesItMadeWhole) {
+  for (const std::string name : {"map/meadow", "placing/crown-middle", "ui/rays"}) {
+    SCOPED_TRACE(name);
+    Picture picture(name);
+    const Vec2 size = picture.SizeAt(960).value();
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    // Compared as they are drawn, with premultiplied alpha, for the colour of a clear pixel does not show.
+    std::vector<Pixel> whole = RasteriseDrawing(picture.Source(size, 0, height), width, height);
+    Premultiply(whole);
+    ASSERT_EQ(whole.size(), size_t(width) * height);
+    for (const int top : {0, height / 3, height * 2 / 3 + 1}) {
+      const int rows = std::min(height / 3 + 1, height - top);
+      std::vector<Pixel> band = RasteriseDrawing(picture.Source(size, top, rows), width, rows);
+      Premultiply(band);
+      ASSERT_EQ(band.size(), size_t(width) * rows);
+      // Both run from the bottom row. The rasteriser steps along an edge from where it enters, so a long
+      // slanting edge may fall a little apart; a band a row out of place would differ all along its edges.
+      const auto same = whole.begin() + ptrdiff_t(height - top - rows) * width;
+      const auto unlike = std::ranges::count_if(std::views::iota(size_t(0), band.size()), [&](size_t i) {
+        return std::ranges::any_of(std::array{&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}, [&](auto channel) {
+          return std::abs(band[i].*channel - same[i].*channel) > 8;
+        });
+      });
+      EXPECT_LT(unlike, std::ssize(band) / 50) << "in the band from row " << top;
+    }
+  }
+  EXPECT_TRUE(RasteriseDrawing("<svg", 4, 4).empty());
+}
+
+TEST_F(RenderTest, DrawingsShowWholeInTheFrameThatFirstShowsThem) {
+  // Many new drawings, large and small, opaque and see-through, are made side by side in the first frame.
+  MakeOnCanvas(R"(children:
+    - {box: '#0000FF', size: [1080, 1920]}
+    - {picture: map/meadow, size: [1017, 1632]}
+    - {picture: ui/rays, color: white 0.5, size: 1400}
+    - {picture: placing/crown-middle, at: [-300, 700], size: [120, 280]}
+    - {picture: fox, at: [300, 700], size: 300}
+    - {picture: owl, at: [0, -700], size: 300})");
+  Frame();
+  const Screenshot first = Shoot();
+  Frame();
+  EXPECT_TRUE(Shoot() == first);
+  // The meadow's grass, where no ray reaches, and the backdrop above it.
+  EXPECT_THAT(first.At(30, 880), Looks(Color{0.61f, 0.86f, 0.5f}));
+  EXPECT_THAT(first.At(270, 5), Looks(Blue));
 }
 
 TEST_F(RenderTest, AnUnknownPictureFailsTheCheckAndIsOneFaultWhenDrawn) {

@@ -1,5 +1,8 @@
 #include "engine/video/video_player.h"
 
+#include <dlfcn.h>
+#include <libavformat/version.h>
+
 #include "engine/platform/files.h"
 #include "support/engine_test.h"
 
@@ -10,9 +13,10 @@ class VideoTest : public EngineTest {
  protected:
   /// A packaged clip of six seconds on a screen in the middle.
   Ref<VideoPlayer> MakeScreen(bool loop) {
-    MakeOnCanvas(fmt::format("{{name: Screen, size: [720, 520], RawImage: {{}}, VideoPlayer: {{clip: first-words, "
-                             "target: ., loop: {}}}}}",
-                             loop));
+    MakeOnCanvas(
+        fmt::format("{{name: Screen, size: [720, 520], RawImage: {{}}, VideoPlayer: {{clip: first-words, "
+                    "target: ., loop: {}}}}}",
+                    loop));
     const Ref<VideoPlayer> player = Get<VideoPlayer>("Screen");
     player->started.Add(player, [this] { ++started; });
     player->finished.Add(player, [this] { ++finished; });
@@ -58,6 +62,27 @@ TEST_F(VideoTest, AClipThatCannotBeReadFailsAndTheGameGoesOn) {
   EXPECT_EQ(failed, 1);
   EXPECT_EQ(started, 0);
   EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(VideoTest, TheDecodingLibrariesStayLoadedOnlyWhileAClipIsOpen) {
+  const auto loaded = [] {
+    void* library =
+        dlopen("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR), RTLD_LAZY | RTLD_NOLOAD);
+    if (library) dlclose(library);
+    return library != nullptr;
+  };
+  const Ref<VideoPlayer> player = MakeScreen(true);
+  player->Play();
+  Play("wait 0.5");
+  ASSERT_EQ(started, 1);
+  EXPECT_TRUE(loaded());
+  player->Owner().Destroy();
+  Frame();
+  EXPECT_FALSE(loaded());
+  // And they come back for the next clip.
+  MakeScreen(false)->Play();
+  Play("wait 0.5");
+  EXPECT_EQ(started, 2);
 }
 
 }  // namespace

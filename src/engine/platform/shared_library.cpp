@@ -13,4 +13,16 @@ void* FindInLibrary(const char* file, const char* function) {
   return address;
 }
 
+SharedLibrary::SharedLibrary(const char* file) : m_file(file), m_handle(dlopen(file, RTLD_LAZY)) {
+  if (!m_handle) throw std::runtime_error(fmt::format("{} cannot be loaded", file));
+}
+
+SharedLibrary::~SharedLibrary() { dlclose(m_handle); }
+
+void* SharedLibrary::Find(const char* function) const {
+  void* address = dlsym(m_handle, function);
+  if (!address) throw std::runtime_error(fmt::format("{} cannot be loaded from {}", function, m_file));
+  return address;
+}
+
 }  // namespace mindloft

@@ -145,7 +145,20 @@ void DrawList::Restart(std::optional<Color> clearTo) {
   batches.clear();
 }
 
-GpuTexture::GpuTexture(int width, int height) : m_width(width) {
+bool Premultiply(std::span<Pixel> pixels) {
+  bool opaque = true;
+  for (Pixel& pixel : pixels) {
+    const unsigned alpha = pixel.a;
+    if (alpha == 255) continue;
+    opaque = false;
+    pixel.r = (pixel.r * alpha + 255) >> 8;
+    pixel.g = (pixel.g * alpha + 255) >> 8;
+    pixel.b = (pixel.b * alpha + 255) >> 8;
+  }
+  return opaque;
+}
+
+GpuTexture::GpuTexture(int width, int height) : m_width(width), m_height(height) {
   glGenTextures(1, &m_id);
   glBindTexture(GL_TEXTURE_2D, m_id);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
@@ -163,17 +176,25 @@ void GpuTexture::Write(int firstRow, std::span<const Pixel> pixels) {
   std::vector<Pixel> rows;
   for (; !pixels.empty(); pixels = pixels.subspan(rows.size()), firstRow += RowsAtOnce) {
     rows.assign(pixels.begin(), pixels.begin() + std::min<size_t>(pixels.size(), RowsAtOnce * m_width));
-    for (Pixel& pixel : rows) {
-      const unsigned alpha = pixel.a;
-      if (alpha == 255) continue;
-      m_opaque = false;
-      pixel.r = (pixel.r * alpha + 255) >> 8;
-      pixel.g = (pixel.g * alpha + 255) >> 8;
-      pixel.b = (pixel.b * alpha + 255) >> 8;
-    }
+    m_opaque = Premultiply(rows) && m_opaque;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_width, static_cast<int>(rows.size() / m_width), GL_RGBA,
                     GL_UNSIGNED_BYTE, rows.data());
   }
+}
+
+void GpuTexture::ExpectPixels() {
+  m_opaque = false;
+  m_rowsToCome = m_height;
+  m_opaqueSoFar = true;
+}
+
+void GpuTexture::WritePremultiplied(int firstRow, std::span<const Pixel> pixels, bool opaque) {
+  const int rows = static_cast<int>(pixels.size() / m_width);
+  glBindTexture(GL_TEXTURE_2D, m_id);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, m_width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  m_opaqueSoFar = m_opaqueSoFar && opaque;
+  m_rowsToCome -= rows;
+  if (m_rowsToCome <= 0) m_opaque = m_opaqueSoFar;
 }
 
 GpuTarget::GpuTarget(int width, int height) : m_colors(width, height), m_area{0, 0, width, height} {

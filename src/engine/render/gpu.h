@@ -76,6 +76,9 @@ struct DrawList {
   void Restart(std::optional<Color> clearTo = {});
 };
 
+/// Turns straight alpha into premultiplied alpha; true when every pixel is opaque.
+bool Premultiply(std::span<Pixel> pixels);
+
 class GpuTexture {
  public:
   GpuTexture(int width, int height);
@@ -84,15 +87,24 @@ class GpuTexture {
   GpuTexture& operator=(const GpuTexture&) = delete;
 
   unsigned Id() const { return m_id; }
-  /// True until a pixel that is not opaque has been written.
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
+  /// True until a pixel that is not opaque has been written, or while the pixels are still to come.
   bool IsOpaque() const { return m_opaque; }
   /// Takes whole rows with straight alpha.
   void Write(int firstRow, std::span<const Pixel> pixels);
+  /// Keeps the texture from counting as opaque until `WritePremultiplied` has given it every row.
+  void ExpectPixels();
+  /// Takes whole rows with premultiplied alpha, as `Premultiply` leaves them, and what it said of them.
+  void WritePremultiplied(int firstRow, std::span<const Pixel> pixels, bool opaque);
 
  private:
   unsigned m_id = 0;
-  int m_width;
+  int m_width, m_height;
   bool m_opaque = true;
+  /// While pixels are expected: how many rows are still to come, and whether those that came are opaque.
+  int m_rowsToCome = 0;
+  bool m_opaqueSoFar = true;
 };
 
 /// A texture to draw into, with depth and stencil. It starts transparent.

@@ -82,12 +82,12 @@ class Renderer {
       for (const Camera* camera : m_world.cameras) {
         if (camera->targetTexture) continue;
         PaintCamera(*camera, m_screen, pixels);
-        m_gpu.Draw(m_screen, viewport);
+        Submit(m_screen, viewport);
         m_screen.Restart();
       }
       m_overlay.clear = m_screen.clear;
     }
-    m_gpu.Draw(m_overlay, viewport);
+    Submit(m_overlay, viewport);
   }
 
   void DrawDetached(const Canvas& canvas, Viewport viewport) {
@@ -96,7 +96,7 @@ class Renderer {
     Painter painter = PainterFor(m_overlay, Vec2(viewport.width, viewport.height));
     painter.viewProjection = glm::ortho(bounds.min.x, bounds.max.x, bounds.min.y, bounds.max.y);
     painter.Paint(canvas);
-    m_gpu.Draw(m_overlay, viewport);
+    Submit(m_overlay, viewport);
   }
 
   void DrawNow(const Camera& camera) {
@@ -161,7 +161,7 @@ class Renderer {
     DrawList list{Color{0, 0, 0, 0}};
     for (const Camera* camera : cameras) {
       PaintCamera(*camera, list, pixels);
-      m_gpu.Draw(list, *target.gpu);
+      Submit(list, *target.gpu);
       list.Restart();
     }
     target.busy = false;
@@ -221,6 +221,13 @@ class Renderer {
       };
       Guarded([&] { std::visit(paint, item.thing); });
     }
+  }
+
+  /// Draws a list once the drawings that it shows have their pixels.
+  template <class Target>
+  void Submit(const DrawList& list, const Target& target) {
+    m_sprites.Finish();
+    m_gpu.Draw(list, target);
   }
 
   Gpu m_gpu;

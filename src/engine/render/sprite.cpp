@@ -1,8 +1,8 @@
 #include "engine/render/sprite.h"
 
-#include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
@@ -14,7 +14,6 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/render/picture.h"
-#include "engine/render/surface.h"
 #include "engine/render/texture.h"
 
 namespace mindloft {
@@ -50,8 +49,15 @@ void Picture::Open() {
   } else if (pugi::xml_document document; document.load_string(bytes.c_str())) {
     const pugi::xml_node root = document.child("svg");
     const Vec2 size(root.attribute("width").as_float(), root.attribute("height").as_float());
-    if (size.x > 0 && size.y > 0 && root.attribute("viewBox")) {
+    std::string numbers = root.attribute("viewBox").as_string();
+    std::ranges::replace(numbers, ',', ' ');
+    std::istringstream viewBox(numbers);
+    float view[4] = {0, 0, 0, 0};
+    for (float& number : view) viewBox >> number;
+    if (size.x > 0 && size.y > 0 && view[2] > 0 && view[3] > 0) {
       m_size = size;
+      m_viewOrigin = {view[0], view[1]};
+      m_viewSize = {view[2], view[3]};
       m_rootEnd = bytes.find('>', bytes.find("<svg"));
       m_drawing = std::move(bytes);
     }
@@ -70,18 +76,22 @@ const std::shared_ptr<Texture>& Picture::Bitmap() {
   return m_bitmap;
 }
 
-std::shared_ptr<Texture> Picture::Rasterise(int pixels) {
+std::optional<Vec2> Picture::SizeAt(int pixels) {
   Open();
-  if (m_drawing.empty()) return nullptr;
-  // The reader lets later attributes win. Whole pixels on both sides keep pictures that abut free of seams.
-  const Vec2 size = glm::max(glm::round(m_size * (pixels / std::max(m_size.x, m_size.y))), 1.f);
-  std::string sized = m_drawing;
-  sized.insert(m_rootEnd,
-               fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", size.x, size.y));
-  SDL_RWops* stream = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
-  SDL_Surface* decoded = IMG_LoadSVG_RW(stream);
-  SDL_RWclose(stream);
-  return TextureFromSurface(decoded);
+  if (m_drawing.empty()) return std::nullopt;
+  // Whole pixels on both sides keep pictures that abut free of seams.
+  return glm::max(glm::round(m_size * (pixels / std::max(m_size.x, m_size.y))), 1.f);
+}
+
+std::string Picture::Source(Vec2 size, int top, int rows) const {
+  // The reader lets later attributes win, and a band is the same drawing seen through a lower window.
+  const float unitsPerRow = m_viewSize.y / size.y;
+  std::string source = m_drawing;
+  source.insert(
+      m_rootEnd,
+      fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")", size.x, rows,
+                  m_viewOrigin.x, m_viewOrigin.y + top * unitsPerRow, m_viewSize.x, rows * unitsPerRow));
+  return source;
 }
 
 Sprite::Sprite(const std::string& name) {

@@ -10,7 +10,6 @@ namespace mindloft {
 namespace {
 
 constexpr int MaxPixels = 4096;
-constexpr long KeptFrames = 600;
 
 /// Small pictures get extra pixels, which keeps them sharp between the screen's.
 int IdealPixels(int drawn, int most) { return std::min({drawn * 3 / 2, std::max(drawn, 240), most}); }
@@ -53,9 +52,11 @@ const GpuTexture* SpriteCache::GetDrawing(Picture& picture, int drawn, int atRes
   if (changing && found == drawing.copies.end()) found = drawing.copies.lower_bound(drawn * 2 / 3);
   if (found == drawing.copies.end() || (!changing && found->first > drawn * 9 / 4)) {
     const int pixels = changing ? IdealPixels(drawn <= atRest ? atRest : drawn * 4 / 3, most) : ideal;
-    const std::shared_ptr<Texture> raster = picture.Rasterise(pixels);
-    if (!raster) return nullptr;
-    found = drawing.copies.emplace(pixels, Copy{CopyOf(*raster)}).first;
+    const std::optional<Vec2> size = picture.SizeAt(pixels);
+    if (!size) return nullptr;
+    auto texture = std::make_unique<GpuTexture>(size->x, size->y);
+    m_rasters.Add(*texture, [&](int top, int rows) { return picture.Source(*size, top, rows); });
+    found = drawing.copies.emplace(pixels, Copy{std::move(texture)}).first;
   }
   found->second.lastFrame = drawing.frame;
   return found->second.texture.get();
@@ -76,6 +77,8 @@ const GpuTexture* SpriteCache::GetUpload(Texture& texture) {
 }
 
 void SpriteCache::Sweep() {
+  // No texture goes while a worker may still fill it.
+  m_rasters.Finish();
   const long oldest = Time::FrameCount() - KeptFrames;
   std::erase_if(m_uploads, [oldest](const auto& entry) {
     return !entry.second.source || entry.second.copy.lastFrame < oldest;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/gpu.h"
+#include "engine/render/raster_pool.h"
 #include "engine/render/sprite.h"
 
 namespace mindloft {
@@ -13,11 +14,16 @@ namespace mindloft {
 /// Keeps sprites on the GPU while they are in use, each drawing at about the sizes at which it is shown.
 class SpriteCache {
  public:
+  /// The frames that a picture is kept for after it was last drawn.
+  static constexpr long KeptFrames = 600;
+
   /// `drawn` is the sprite's size in pixels now, and `atRest` what it would be if no node were scaled: the
   /// size that a growing sprite is probably heading for. A drawing gets no more pixels along its longer side
   /// than `screen`, the longer side of what it is drawn into: a picture larger than that shows only in part.
-  /// Null for a picture that cannot be read.
+  /// Null for a picture that cannot be read. A drawing made anew gets its pixels at `Finish`.
   const GpuTexture* Get(const Sprite& sprite, Vec2 drawn, Vec2 atRest, int screen);
+  /// Gives every texture that `Get` has handed out its pixels; it comes before a draw list goes to the GPU.
+  void Finish() { m_rasters.Finish(); }
   /// Frees what is gone or has not been drawn for a while.
   void Sweep();
 
@@ -43,6 +49,8 @@ class SpriteCache {
 
   std::unordered_map<const Picture*, Drawing> m_drawings;
   std::unordered_map<const Texture*, Upload> m_uploads;
+  /// Last, so that its workers stop before the textures that they fill are gone.
+  RasterPool m_rasters;
 };
 
 }  // namespace mindloft

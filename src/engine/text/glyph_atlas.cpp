@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/time.h"
+#include "engine/render/sprite_cache.h"
 #include "engine/render/texture.h"
 #include "engine/text/fonts.h"
 
@@ -22,8 +24,11 @@ int GlyphAtlas::EmFor(float pixels) {
 const GlyphAtlas::Entry& GlyphAtlas::Get(const Font& font, unsigned glyph, int em, float outline) {
   const int quarterPixels = static_cast<int>(std::lround(outline * em * 4));
   const auto [found, isNew] = m_entries.try_emplace({&font, glyph, em, quarterPixels});
-  Entry& entry = found->second;
-  if (!isNew) return entry;
+  Entry& entry = found->second.entry;
+  if (!isNew) {
+    if (entry.page) m_pageFrames[found->second.page] = Time::FrameCount();
+    return entry;
+  }
 
   const GlyphBitmap bitmap = font.Rasterise(glyph, em, quarterPixels / 4.f);
   // A clear pixel all round lets the edges fade.
@@ -37,6 +42,8 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(const Font& font, unsigned glyph, int e
     }
   }
   const Vec2 page(PageWidth, PageHeight), corner = bitmap.corner - 1.f;
+  found->second.page = m_pages.size() - 1;
+  m_pageFrames.back() = Time::FrameCount();
   entry = {Sprite(m_pages.back()),
            {Vec2(at) / page, Vec2(at + size) / page},
            {corner / Vec2(em), (corner + Vec2(size)) / Vec2(em)}};
@@ -47,6 +54,7 @@ glm::ivec2 GlyphAtlas::Place(glm::ivec2 size) {
   if (m_cursor.x + size.x > PageWidth) m_cursor = {0, m_cursor.y + std::exchange(m_shelfHeight, 0)};
   if (m_pages.empty() || m_cursor.y + size.y > PageHeight) {
     m_pages.push_back(std::make_shared<Texture>(PageWidth, PageHeight));
+    m_pageFrames.push_back(Time::FrameCount());
     m_cursor = {0, 0};
     m_shelfHeight = 0;
   }
@@ -55,7 +63,10 @@ glm::ivec2 GlyphAtlas::Place(glm::ivec2 size) {
 }
 
 void GlyphAtlas::Trim() {
-  if (m_pages.size() > MaxPages) *this = {};
+  const long oldest = Time::FrameCount() - SpriteCache::KeptFrames;
+  if (m_pages.size() > MaxPages ||
+      std::ranges::any_of(m_pageFrames, [oldest](long frame) { return frame < oldest; }))
+    *this = {};
 }
 
 }  // namespace mindloft

@@ -6,6 +6,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "engine/core/per_run.h"
 #include "engine/platform/shared_library.h"
 #include "engine/render/texture.h"
 
@@ -18,46 +19,53 @@ void Require(bool holds, const char* problem) {
   if (!holds) throw std::runtime_error(problem);
 }
 
-/// The libraries are large and most runs show no video, so they are loaded on first use, and for good.
+/// The libraries, with all that they need, take some 20 MiB, and few levels show a video, so they are loaded
+/// while a clip is open and let go when the last one closes.
 struct Libraries {
   // The first also finds the functions of the libraries that it needs itself.
   static constexpr char format[] = "libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR);
   static constexpr char scale[] = "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR);
 
-  LIBRARY_FUNCTION(format, av_log_set_level);
-  LIBRARY_FUNCTION(format, av_find_input_format);
-  LIBRARY_FUNCTION(format, avformat_open_input);
-  LIBRARY_FUNCTION(format, avformat_close_input);
-  LIBRARY_FUNCTION(format, av_find_best_stream);
-  LIBRARY_FUNCTION(format, av_read_frame);
-  LIBRARY_FUNCTION(format, av_seek_frame);
-  LIBRARY_FUNCTION(format, av_packet_alloc);
-  LIBRARY_FUNCTION(format, av_packet_unref);
-  LIBRARY_FUNCTION(format, av_packet_free);
-  LIBRARY_FUNCTION(format, av_frame_alloc);
-  LIBRARY_FUNCTION(format, av_frame_get_buffer);
-  LIBRARY_FUNCTION(format, av_frame_free);
-  LIBRARY_FUNCTION(format, avcodec_alloc_context3);
-  LIBRARY_FUNCTION(format, avcodec_parameters_to_context);
-  LIBRARY_FUNCTION(format, avcodec_open2);
-  LIBRARY_FUNCTION(format, avcodec_send_packet);
-  LIBRARY_FUNCTION(format, avcodec_receive_frame);
-  LIBRARY_FUNCTION(format, avcodec_flush_buffers);
-  LIBRARY_FUNCTION(format, avcodec_free_context);
-  LIBRARY_FUNCTION(scale, sws_getCachedContext);
-  LIBRARY_FUNCTION(scale, sws_scale);
-  LIBRARY_FUNCTION(scale, sws_freeContext);
+  SharedLibrary formatLibrary{format}, scaleLibrary{scale};
+
+  LIBRARY_MEMBER(formatLibrary, av_log_set_level);
+  LIBRARY_MEMBER(formatLibrary, av_find_input_format);
+  LIBRARY_MEMBER(formatLibrary, avformat_open_input);
+  LIBRARY_MEMBER(formatLibrary, avformat_close_input);
+  LIBRARY_MEMBER(formatLibrary, av_find_best_stream);
+  LIBRARY_MEMBER(formatLibrary, av_read_frame);
+  LIBRARY_MEMBER(formatLibrary, av_seek_frame);
+  LIBRARY_MEMBER(formatLibrary, av_packet_alloc);
+  LIBRARY_MEMBER(formatLibrary, av_packet_unref);
+  LIBRARY_MEMBER(formatLibrary, av_packet_free);
+  LIBRARY_MEMBER(formatLibrary, av_frame_alloc);
+  LIBRARY_MEMBER(formatLibrary, av_frame_get_buffer);
+  LIBRARY_MEMBER(formatLibrary, av_frame_free);
+  LIBRARY_MEMBER(formatLibrary, avcodec_alloc_context3);
+  LIBRARY_MEMBER(formatLibrary, avcodec_parameters_to_context);
+  LIBRARY_MEMBER(formatLibrary, avcodec_open2);
+  LIBRARY_MEMBER(formatLibrary, avcodec_send_packet);
+  LIBRARY_MEMBER(formatLibrary, avcodec_receive_frame);
+  LIBRARY_MEMBER(formatLibrary, avcodec_flush_buffers);
+  LIBRARY_MEMBER(formatLibrary, avcodec_free_context);
+  LIBRARY_MEMBER(scaleLibrary, sws_getCachedContext);
+  LIBRARY_MEMBER(scaleLibrary, sws_scale);
+  LIBRARY_MEMBER(scaleLibrary, sws_freeContext);
 };
 
-const Libraries& Av() {
-  static const Libraries libraries;
+std::shared_ptr<const Libraries> Av() {
+  std::weak_ptr<const Libraries>& shared = PerRun<std::weak_ptr<const Libraries>>();
+  std::shared_ptr<const Libraries> libraries = shared.lock();
+  if (!libraries) shared = libraries = std::make_shared<const Libraries>();
   return libraries;
 }
 
 }  // namespace
 
 struct VideoDecoder::Stream {
-  const Libraries& av = Av();
+  /// First, so that the libraries go last.
+  const std::shared_ptr<const Libraries> libraries = Av();
+  const Libraries& av = *libraries;
   AVFormatContext* file = nullptr;
   AVCodecContext* codec = nullptr;
   SwsContext* converter = nullptr;
@@ -150,8 +158,8 @@ bool VideoDecoder::ShowAt(double seconds, Texture& texture) {
 }
 
 void VideoDecoder::Rewind() {
-  Av().av_seek_frame(m_stream->file, m_stream->index, 0, AVSEEK_FLAG_BACKWARD);
-  Av().avcodec_flush_buffers(m_stream->codec);
+  m_stream->av.av_seek_frame(m_stream->file, m_stream->index, 0, AVSEEK_FLAG_BACKWARD);
+  m_stream->av.avcodec_flush_buffers(m_stream->codec);
   m_stream->ReadNext();
 }
 
