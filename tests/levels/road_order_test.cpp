@@ -140,8 +140,7 @@ std::vector<Stop> ReadRoad(std::istream& file, std::vector<std::string>& faults)
 /// level to be made, and leaves this list as soon as one is on the road.
 const std::set<std::string>& WithoutAnEasyLevel() {
   static const std::set<std::string> things = {
-      "the kind LipReadingCellManager", "the kind PosePlacementCellManager",
-      "the kind PulledAsideCellManager", "the kind PuzzleCellManager"};
+      "the kind LipReadingCellManager", "the kind PosePlacementCellManager", "the kind PuzzleCellManager"};
   return things;
 }
 
