@@ -139,8 +139,7 @@ std::vector<Stop> ReadRoad(std::istream& file, std::vector<std::string>& faults)
 /// What no easy level on the road has yet, so that its first level cannot be easy. Each waits for an easy
 /// level to be made, and leaves this list as soon as one is on the road.
 const std::set<std::string>& WithoutAnEasyLevel() {
-  static const std::set<std::string> things = {"the kind LipReadingCellManager",
-                                               "the kind PosePlacementCellManager"};
+  static const std::set<std::string> things = {"the kind PosePlacementCellManager"};
   return things;
 }
 
