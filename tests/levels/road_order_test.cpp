@@ -136,18 +136,6 @@ std::vector<Stop> ReadRoad(std::istream& file, std::vector<std::string>& faults)
   return road;
 }
 
-/// What no easy level on the road has yet, so that its first level cannot be easy. Each waits for an easy
-/// level to be made, and leaves this list as soon as one is on the road.
-const std::set<std::string>& WithoutAnEasyLevel() {
-  static const std::set<std::string> things = {
-      "the gesture two-finger swipe",      "the move two-finger swipe",
-      "the kind ClueCaseCellManager",      "the kind GrowThenDropCellManager",
-      "the kind IllusionCellManager",      "the kind LipReadingCellManager",
-      "the kind PosePlacementCellManager", "the kind PulledAsideCellManager",
-      "the kind PuzzleCellManager"};
-  return things;
-}
-
 /// What a player meets in a level: its gesture, the moves of its solution and its kind.
 std::set<std::string> ThingsMetIn(const Stop& stop) {
   std::set<std::string> things = {"the gesture " + stop.gesture};
@@ -259,7 +247,8 @@ TEST_F(RoadOrderTest, EveryCommentTellsTheLevelTrulyAndTheOrderKeepsItsRules) {
   for (const Stop& stop : road) questions.push_back(stop.question);
   if (questions != LevelScript::Road())
     faults.push_back("the comments that can be read are not the game's road");
-  std::ranges::move(RoadFaults(road, WithoutAnEasyLevel()), std::back_inserter(faults));
+  // Every gesture, move and kind on the road has an easy level, so none is let off.
+  std::ranges::move(RoadFaults(road, {}), std::back_inserter(faults));
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
