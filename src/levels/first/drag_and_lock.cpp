@@ -63,20 +63,21 @@ class Level293CellManager : public DropFinaleCellManager {
 };
 REGISTER(Level293CellManager)
 
-/// The car drives on until it is stopped; stopped before every part is on, it sets off again.
+/// The car drives on until it is stopped; stopped before every part is on, it sets off again. `whenFitted` plays
+/// as the last part goes on.
 class Level28CellManager : public BaseCellManager {
   COMPONENT(Level28CellManager, BaseCellManager)
-  FIELDS(CarAnim, MenAnim, carRepair, carStop, afterCarRepair, stopButton)
+  FIELDS(CarAnim, MenAnim, carRepair, carStop, afterCarRepair, stopButton, whenFitted)
   HANDLERS(StopCar)
 
   Ref<Animator> CarAnim, MenAnim;
   Ref<AudioSource> carRepair, carStop;
-  Ref<Node> afterCarRepair;
+  Ref<Node> afterCarRepair, whenFitted;
   Ref<Button> stopButton;
 
   void NextStepWithInteraction(const Contact& objects) override {
     if (HasStepsLeft(*this) && objects.size() == 2) LogContact(objects);
-    CountOwnDrop(*this, objects);
+    if (CountOwnDrop(*this, objects)) Play(whenFitted);
   }
 
   void StopCar() {
