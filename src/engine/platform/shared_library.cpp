@@ -13,6 +13,8 @@ void* FindInLibrary(const char* file, const char* function) {
   return address;
 }
 
+void KeepLoaded(const char* file) { dlopen(file, RTLD_LAZY | RTLD_NODELETE); }
+
 SharedLibrary::SharedLibrary(const char* file) : m_file(file), m_handle(dlopen(file, RTLD_LAZY)) {
   if (!m_handle) throw std::runtime_error(fmt::format("{} cannot be loaded", file));
 }

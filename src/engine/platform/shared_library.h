@@ -6,6 +6,9 @@ namespace mindloft {
 /// `std::runtime_error` when either is missing.
 void* FindInLibrary(const char* file, const char* function);
 
+/// Keeps the shared library `file` loaded for good, if it is there at all.
+void KeepLoaded(const char* file);
+
 /// A shared library that stays loaded while this lives, for one that is large and seldom needed. Throws a
 /// `std::runtime_error` when it is missing.
 class SharedLibrary {

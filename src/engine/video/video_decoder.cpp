@@ -19,6 +19,10 @@ void Require(bool holds, const char* problem) {
   if (!holds) throw std::runtime_error(problem);
 }
 
+/// Libraries that the decoders bring along which keep what they allocate as they load, and would lose it each
+/// time they went.
+constexpr const char* LastingLibraries[] = {"librsvg-2.so.2", "libgcrypt.so.20", "libgomp.so.1"};
+
 /// The libraries, with all that they need, take some 20 MiB, and few levels show a video, so they are loaded
 /// while a clip is open and let go when the last one closes.
 struct Libraries {
@@ -56,7 +60,10 @@ struct Libraries {
 std::shared_ptr<const Libraries> Av() {
   std::weak_ptr<const Libraries>& shared = PerRun<std::weak_ptr<const Libraries>>();
   std::shared_ptr<const Libraries> libraries = shared.lock();
-  if (!libraries) shared = libraries = std::make_shared<const Libraries>();
+  if (!libraries) {
+    for (const char* file : LastingLibraries) KeepLoaded(file);
+    shared = libraries = std::make_shared<const Libraries>();
+  }
   return libraries;
 }
 
