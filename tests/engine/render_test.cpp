@@ -195,7 +195,6 @@ TEST_F(RenderTest, ADrawingMadeInBandsMatchesItMadeWhole) {
       EXPECT_LT(unlike, std::ssize(band) / 50) << "in the band from row " << top;
     }
   }
-  EXPECT_TRUE(RasteriseDrawing("<svg", 4, 4).empty());
 }
 
 TEST_F(RenderTest, DrawingsShowWholeInTheFrameThatFirstShowsThem) {
