@@ -26,10 +26,15 @@ struct Pictures {
 /// Empty when there is no such picture. A name cannot lead out of its folder.
 std::filesystem::path FileOf(const std::string& name) {
   if (name.find("..") != std::string::npos) return {};
-  const std::string stem = (name.find('/') == std::string::npos ? "pictures/" : "art/") + name;
-  for (const char* extension : {".svg", ".png"}) {
-    std::filesystem::path file = Content::Path(stem + extension);
-    if (std::error_code error; std::filesystem::is_regular_file(file, error)) return file;
+  const bool ofTheSet = name.find('/') == std::string::npos;
+  // A drawing of our own in art/set/ stands in for the picture of the set that has its name.
+  const std::string ours = ofTheSet ? "art/set/" + name : std::string();
+  for (const std::string& stem : {ours, (ofTheSet ? "pictures/" : "art/") + name}) {
+    if (stem.empty()) continue;
+    for (const char* extension : {".svg", ".png"}) {
+      std::filesystem::path file = Content::Path(stem + extension);
+      if (std::error_code error; std::filesystem::is_regular_file(file, error)) return file;
+    }
   }
   return {};
 }
