@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture.h"
 #include "engine/render/raster_pool.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
@@ -223,6 +224,12 @@ TEST_F(RenderTest, AnUnknownPictureFailsTheCheckAndIsOneFaultWhenDrawn) {
   ExpectPicture({{{0, 0}, Black}});
   Shoot(270);
   EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("no-such-thing")));
+}
+
+TEST_F(RenderTest, ADrawingOfOursStandsInForThePictureOfTheSetWithItsName) {
+  EXPECT_EQ(Sprite("dog").Size(), Vec2(320, 320));
+  EXPECT_EQ(Sprite("set/dog").Size(), Vec2(320, 320));
+  EXPECT_EQ(Sprite("fox").Size(), Vec2(32, 32));
 }
 
 TEST_F(RenderTest, ClosedShapesFillTheirBoxAndFaceOutwards) {
