@@ -218,7 +218,8 @@ TEST_F(MazeTest, EveryTileCanBeReachedFromWhereverTheBallMayStop) {
     const std::string name = file.path().stem();
     if (!name.starts_with("map-")) continue;
     ++mazes;
-    const Texture& map = *Sprite("worlds/" + name).Bitmap();
+    const std::shared_ptr<const Texture> pixels = Sprite("worlds/" + name).Bitmap();
+    const Texture& map = *pixels;
     std::set<Cell> road;
     Cell start;
     for (int x = 0; x < map.Width(); ++x) {

@@ -19,8 +19,9 @@
 namespace mindloft {
 namespace {
 
+/// Each picture is read once while anything shows it, and let go with the last sprite and copy of it.
 struct Pictures {
-  std::unordered_map<std::string, std::shared_ptr<Picture>> byName;
+  std::unordered_map<std::string, std::weak_ptr<Picture>> byName;
 };
 
 /// Empty when there is no such picture. A name cannot lead out of its folder.
@@ -101,9 +102,9 @@ std::string Picture::Source(Vec2 size, int top, int rows) const {
 
 Sprite::Sprite(const std::string& name) {
   if (name.empty()) return;
-  std::shared_ptr<Picture>& known = PerRun<Pictures>().byName[name];
-  if (!known) known = std::make_shared<Picture>(name);
-  m_picture = known;
+  std::weak_ptr<Picture>& known = PerRun<Pictures>().byName[name];
+  m_picture = known.lock();
+  if (!m_picture) known = m_picture = std::make_shared<Picture>(name);
 }
 
 bool Sprite::Exists(const std::string& name) { return !FileOf(name).empty(); }

@@ -32,11 +32,14 @@ const GpuTexture* SpriteCache::Get(const Sprite& sprite, Vec2 drawn, Vec2 atRest
     const float pixels = std::max(size.x / own.x, size.y / own.y) * std::max(own.x, own.y);
     return pixels > 4 ? static_cast<int>(std::min<float>(pixels + 0.5f, most)) : 4;
   };
-  return GetDrawing(picture, longerSide(drawn), longerSide(atRest), most);
+  return GetDrawing(sprite.m_picture, longerSide(drawn), longerSide(atRest), most);
 }
 
-const GpuTexture* SpriteCache::GetDrawing(Picture& picture, int drawn, int atRest, int most) {
+const GpuTexture* SpriteCache::GetDrawing(const std::shared_ptr<Picture>& shared, int drawn, int atRest,
+                                          int most) {
+  Picture& picture = *shared;
   Drawing& drawing = m_drawings[&picture];
+  if (!drawing.picture) drawing.picture = shared;
   if (const long frame = Time::FrameCount(); drawing.frame != frame) {
     drawing.earlierSizes.swap(drawing.sizes);
     drawing.sizes.clear();
@@ -80,13 +83,25 @@ void SpriteCache::Sweep() {
   // No texture goes while a worker may still fill it.
   m_rasters.Finish();
   const long oldest = Time::FrameCount() - KeptFrames;
-  std::erase_if(m_uploads, [oldest](const auto& entry) {
-    return !entry.second.source || entry.second.copy.lastFrame < oldest;
+  size_t freed = 0;
+  const auto gone = [&freed](const Copy& copy) {
+    freed += static_cast<size_t>(copy.texture->Width()) * copy.texture->Height() * sizeof(Pixel);
+    return true;
+  };
+  std::erase_if(m_uploads, [&](const auto& entry) {
+    return (!entry.second.source || entry.second.copy.lastFrame < oldest) && gone(entry.second.copy);
   });
-  std::erase_if(m_drawings, [oldest](const auto& entry) { return entry.second.frame < oldest; });
-  for (auto& [picture, drawing] : m_drawings) {
-    std::erase_if(drawing.copies, [oldest](const auto& entry) { return entry.second.lastFrame < oldest; });
+  // A picture that nothing holds but this cache belonged to what has ended, such as the last level: it is
+  // let go soon, where one still shown elsewhere is kept in case it comes back.
+  const long oldestUnheld = Time::FrameCount() - UnheldFrames;
+  for (auto entry = m_drawings.begin(); entry != m_drawings.end();) {
+    Drawing& drawing = entry->second;
+    const long kept = drawing.picture.use_count() == 1 ? oldestUnheld : oldest;
+    std::erase_if(drawing.copies,
+                  [&](const auto& copy) { return copy.second.lastFrame < kept && gone(copy.second); });
+    entry = drawing.copies.empty() && drawing.frame < kept ? m_drawings.erase(entry) : std::next(entry);
   }
+  m_freed.Add(freed);
 }
 
 }  // namespace mindloft

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/memory.h"
 #include "engine/render/gpu.h"
 #include "engine/render/raster_pool.h"
 #include "engine/render/sprite.h"
@@ -16,6 +17,8 @@ class SpriteCache {
  public:
   /// The frames that a picture is kept for after it was last drawn.
   static constexpr long KeptFrames = 600;
+  /// The frames that a picture is kept for once no sprite holds it any more.
+  static constexpr long UnheldFrames = 60;
 
   /// `drawn` is the sprite's size in pixels now, and `atRest` what it would be if no node were scaled: the
   /// size that a growing sprite is probably heading for. A drawing gets no more pixels along its longer side
@@ -33,6 +36,8 @@ class SpriteCache {
     long lastFrame = 0;
   };
   struct Drawing {
+    /// Held while its copies are, so that no other picture can come to lie at its address.
+    std::shared_ptr<const Picture> picture;
     /// By the pixels along the longer side.
     std::map<int, Copy> copies;
     /// The sizes asked for in `frame` and in the one before it, which tell whether a size is changing.
@@ -44,11 +49,12 @@ class SpriteCache {
     Copy copy;
   };
 
-  const GpuTexture* GetDrawing(Picture& picture, int drawn, int atRest, int most);
+  const GpuTexture* GetDrawing(const std::shared_ptr<Picture>& picture, int drawn, int atRest, int most);
   const GpuTexture* GetUpload(Texture& texture);
 
   std::unordered_map<const Picture*, Drawing> m_drawings;
   std::unordered_map<const Texture*, Upload> m_uploads;
+  FreedMemory m_freed;
   /// Last, so that its workers stop before the textures that they fill are gone.
   RasterPool m_rasters;
 };

@@ -123,16 +123,6 @@ struct Census {
   }
 };
 
-/// The GL textures alive now. Names are handed out in rising order, so none lies beyond a new one.
-int LiveTextures() {
-  GLuint probe = 0;
-  glGenTextures(1, &probe);
-  int live = 0;
-  for (GLuint name = 1; name < probe; ++name) live += glIsTexture(name) == GL_TRUE;
-  glDeleteTextures(1, &probe);
-  return live;
-}
-
 /// The kibibytes of the process's present and peak resident memory.
 std::pair<long, long> ResidentMemory() {
   std::ifstream status("/proc/self/status");

@@ -19,6 +19,16 @@ bool AcquireOffscreenGraphics() {
   return acquired;
 }
 
+int LiveTextures() {
+  // Names are handed out in rising order, so none lies beyond a new one.
+  GLuint probe = 0;
+  glGenTextures(1, &probe);
+  int live = 0;
+  for (GLuint name = 1; name < probe; ++name) live += glIsTexture(name) == GL_TRUE;
+  glDeleteTextures(1, &probe);
+  return live;
+}
+
 Color Screenshot::At(int x, int y) const {
   const uint8_t* pixel = &pixels.at((static_cast<size_t>(y) * width + x) * 4);
   return Color::Hex(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);

@@ -11,6 +11,9 @@ namespace mindloft {
 /// Makes the process's windowless OpenGL ES 3 context current, creating it on first use.
 bool AcquireOffscreenGraphics();
 
+/// The GL textures alive now.
+int LiveTextures();
+
 /// An opaque picture of the screen.
 struct Screenshot {
   int width = 0, height = 0;
