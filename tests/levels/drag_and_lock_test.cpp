@@ -64,6 +64,16 @@ TEST_F(DragAndLockTest, AWheelGoesOnlyOnAStandingCar) {
   EXPECT_TRUE(WaitUntilSolved());
 }
 
+TEST_F(DragAndLockTest, TheCrabIsCrownedOnlyWhenLetGoOfOnTheCastle) {
+  OpenQuestion(354);
+  Play("drag Bucket1 Castle\ndrag Bucket2 Castle\ndrag Bucket3 Castle\ndrag Bucket4 Castle\nwait Crab\nwait 1.5");
+  Play("drag Crab Shell\nwait 1");
+  EXPECT_FALSE(Find("Crab/Crown"));
+  EXPECT_FALSE(WaitUntilSolved());
+  Play("drag Crab Castle");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
 TEST_F(DragAndLockTest, TheDoorCountsOnlyOnceTheKeyIsIn) {
   OpenQuestion(293);
   Play("repeat 4 tap Door\ntap Mat\nwait Key\ndrag Key Keyhole");
