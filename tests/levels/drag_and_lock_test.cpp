@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "play/base_cell_manager.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -50,6 +51,27 @@ TEST_F(DragAndLockTest, ACarStoppedTooEarlySetsOffAgainAndTheButtonWaitsForIt) {
   EXPECT_NE(Find("Car")->Position(), stopped);
   EXPECT_TRUE(Get<Button>("Stop")->Interactable());
   EXPECT_FALSE(WaitUntilSolved());
+}
+
+TEST_F(DragAndLockTest, AWheelGoesOnlyOnAStandingCar) {
+  OpenQuestion(28);
+  Play("drag Wheel1 Car\nwait 0.5");
+  EXPECT_NE(Find("Wheel1")->Parent(), Find("Car"));
+  EXPECT_THAT(Get<Label>("Remark/Words")->Text(), testing::HasSubstr("moving"));
+  Play("tap Stop\nwait 0.3\ndrag Wheel1 Car\ndrag Wheel2 Car\nwait 0.5");
+  EXPECT_EQ(Find("Wheel1")->Parent(), Find("Car"));
+  Play("wait 2.5\ntap Stop");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(DragAndLockTest, TheCrabIsCrownedOnlyWhenLetGoOfOnTheCastle) {
+  OpenQuestion(354);
+  Play("drag Bucket1 Castle\ndrag Bucket2 Castle\ndrag Bucket3 Castle\ndrag Bucket4 Castle\nwait Crab\nwait 1.5");
+  Play("drag Crab Shell\nwait 1");
+  EXPECT_FALSE(Find("Crab/Crown"));
+  EXPECT_FALSE(WaitUntilSolved());
+  Play("drag Crab Castle");
+  EXPECT_TRUE(WaitUntilSolved());
 }
 
 TEST_F(DragAndLockTest, TheDoorCountsOnlyOnceTheKeyIsIn) {

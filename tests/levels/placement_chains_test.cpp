@@ -1,3 +1,4 @@
+#include "engine/ui/label.h"
 #include "support/game_test.h"
 
 namespace mindloft {
@@ -11,6 +12,24 @@ TEST_F(PlacementChainsTest, APoseCountsOnlyOnItsPlace) {
   Play("twist Piece -90\npinch Piece 3");
   EXPECT_FALSE(WaitUntilSolved());
   Play("drag Piece Hole");
+  EXPECT_TRUE(WaitUntilSolved());
+}
+
+TEST_F(PlacementChainsTest, ATurnOrSpreadUnlikeTheHoleIsAnsweredAndTheRightOneStillFits) {
+  const std::pair<const char*, bool> cases[] = {
+      {"twist Piece 90", true},
+      {"pinch Piece 2", true},
+      {"twist Piece -90", false},
+  };
+  for (const auto& [gesture, answered] : cases) {
+    OpenQuestion(315);
+    Play("drag Piece Hole\nwait 2.5");
+    Play(gesture);
+    Play("wait 0.3");
+    const bool said = Find("Talk/Words") && Get<Label>("Talk/Words")->Text().starts_with("Not like that");
+    EXPECT_EQ(said, answered) << gesture;
+  }
+  Play("pinch Piece 3");
   EXPECT_TRUE(WaitUntilSolved());
 }
 

@@ -63,25 +63,32 @@ class Level293CellManager : public DropFinaleCellManager {
 };
 REGISTER(Level293CellManager)
 
-/// The car drives on until it is stopped; stopped before every part is on, it sets off again. `whenFitted` plays
-/// as the last part goes on.
+/// The car drives on until it is stopped; stopped before every part is on, it sets off again. A part goes on
+/// only while the car stands: one that meets it on the move plays `whileMoving` and stays in the hand.
+/// `whenFitted` plays as the last part goes on.
 class Level28CellManager : public BaseCellManager {
   COMPONENT(Level28CellManager, BaseCellManager)
-  FIELDS(CarAnim, MenAnim, carRepair, carStop, afterCarRepair, stopButton, whenFitted)
+  FIELDS(CarAnim, MenAnim, carRepair, carStop, afterCarRepair, stopButton, whenFitted, whileMoving)
   HANDLERS(StopCar)
 
   Ref<Animator> CarAnim, MenAnim;
   Ref<AudioSource> carRepair, carStop;
-  Ref<Node> afterCarRepair, whenFitted;
+  Ref<Node> afterCarRepair, whenFitted, whileMoving;
   Ref<Button> stopButton;
+  bool standing = false;
 
   void NextStepWithInteraction(const Contact& objects) override {
+    if (!standing) {
+      if (HasStepsLeft(*this)) Play(whileMoving);
+      return;
+    }
     if (HasStepsLeft(*this) && objects.size() == 2) LogContact(objects);
     if (CountOwnDrop(*this, objects)) Play(whenFitted);
   }
 
   void StopCar() {
     stopButton->SetInteractable(false);
+    standing = true;
     CarAnim->SetTrigger("stop");
     afterCarRepair->SetActive(false);
     Play(carStop);
@@ -97,6 +104,7 @@ class Level28CellManager : public BaseCellManager {
     co_await Seconds(1);
     afterCarRepair->SetActive(true);
     co_await Seconds(2.3f);
+    standing = false;
     CarAnim->SetTrigger("move");
     stopButton->SetInteractable(true);
   }
