@@ -138,6 +138,17 @@ TEST_F(DetectorTest, AShakeIsAnsweredOnceAPauseAndCountsNoStep) {
   EXPECT_EQ(level->stepSize, 0);
 }
 
+TEST_F(DetectorTest, AWrongTiltIsAnsweredAsItComesAtItsPaceAndCountsNoStep) {
+  const Ref<Reports> level = MakeLevel("TiltReply: {onTilt: Answered, poses: [LandscapeRight, FaceDown], interval: 4}");
+  Play("tilt left\nwait 0.5\ntilt upright\nwait 0.5");
+  EXPECT_THAT(level->heard, testing::IsEmpty());
+  Play("tilt right\nwait 2");
+  EXPECT_THAT(level->heard, ElementsAre("answer"));
+  Play("tilt upright\nwait 0.5\ntilt right\nwait 0.5\ntilt upright\nwait 2\ntilt face-down\nwait 0.5");
+  EXPECT_THAT(level->heard, ElementsAre("answer", "answer"));
+  EXPECT_EQ(level->stepSize, 0);
+}
+
 TEST_F(DetectorTest, ThePoseFollowsTheAccelerometerWithinItsTolerance) {
   const std::tuple<Vec3, float, DeviceOrientation> cases[] = {
       {{0, -0.9f, 0.1f}, 0, Portrait},     {{0, -0.79f, 0.1f}, 0, Unknown},

@@ -41,9 +41,10 @@ TEST_F(KindTest, TheLiarIsJudgedOnlyAfterEveryProofAndProofsOutlastAWrongAnswer)
 
 TEST_F(KindTest, AnIllusionAsksForProofOfTheRightNumberOnly) {
   OpenQuestion(932);
-  Play("tap Plus\ntap Submit");
+  // The box starts at 3, not at the answer.
+  Play("tap Submit");
   EXPECT_FALSE(Find("ProofNote"));
-  Play("tap Minus\ntap Submit");
+  Play("repeat 3 tap Minus\ntap Submit");
   EXPECT_TRUE(Find("ProofNote"));
   EXPECT_FALSE(WaitUntilSolved());
 }

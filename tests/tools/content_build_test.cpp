@@ -94,5 +94,21 @@ TEST(ContentBuild, RefusesNamesThatALevelLooksUpWhilePlayedAndCannotFindOnce) {
                                  "of 2 nodes of this level"));
 }
 
+// A face of a trade drawn as a bust, in any skin tone, makes a second torso on a body; alone, as a picture of its
+// own, it is fine.
+TEST(ContentBuild, RefusesABustSetOnABody) {
+  const TemporaryFolder source, packaged;
+  CopyPackagedContent(packaged);
+  WriteChangedLevel(source, "976", "face: kinds/vampire-face, body: vampire-cape", "face: man-vampire, body: suit");
+  WriteChangedLevel(source, "969", "face: man-beard, body: mage-robe", "face: woman-mage-medium-dark, body: robe");
+
+  const std::string output = FailedBuild(source, packaged), levels = (source.Path() / "levels/").string();
+  EXPECT_THAT(output, HasSubstr(levels + "976.yaml:24: 'man-vampire' is a bust with shoulders of its own"));
+  EXPECT_THAT(output, HasSubstr(levels + "969.yaml:32: 'woman-mage-medium-dark' is a bust"));
+  int busts = 0;
+  for (size_t at = 0; (at = output.find("' is a bust", at)) != output.npos; ++at) ++busts;
+  EXPECT_EQ(busts, 2) << output;
+}
+
 }  // namespace
 }  // namespace mindloft

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "content/busts.h"
 #include "content/looked_up_names.h"
 #include "content/steps.h"
 #include "engine/content/template.h"
@@ -68,7 +69,9 @@ bool BuildContent(const fs::path& source, const fs::path& packaged) {
       // A question that names a shared template holds nothing but its own data.
       if (Data::Load(Content::TemplateFile(key)).Has("template")) return;
       Check(Template::Load(key));
-      if (Content::TemplateFile(key).parent_path().filename() == "levels") CheckNamesLookedUp(key);
+      if (Content::TemplateFile(key).parent_path().filename() != "levels") return;
+      CheckNamesLookedUp(key);
+      CheckNoBustOnABody(key);
     });
   }
   return sound;

@@ -4,14 +4,18 @@
 
 namespace mindloft {
 
+bool PacedReply::AnswerNow() {
+  if (Time::UnscaledNow() < m_answeredAt + interval) return false;
+  m_answeredAt = Time::UnscaledNow();
+  return true;
+}
+REGISTER(PacedReply)
+
 void ShakeReply::OnUpdate() {
   const Vec3 acceleration = Input::Acceleration();
   if (glm::dot(acceleration, acceleration) < threshold * threshold) return;
-  if (Time::UnscaledNow() < m_answeredAt + interval) return;
-  m_answeredAt = Time::UnscaledNow();
-  onShake();
+  if (AnswerNow()) onShake();
 }
-
 REGISTER(ShakeReply)
 
 }  // namespace mindloft
