@@ -107,6 +107,11 @@ TEST_F(StartUp, FirstLaunchSeedsAndSecondDoesNot) {
   EXPECT_EQ(app.DBVersion().Pool, 1);
   EXPECT_TRUE(FileUtilities::GetCacheSprite("CrossPromo/" + app.CrossPromo().CPMini.at(4).Name + ".png"));
   EXPECT_EQ(FileUtilities::ReadRecord<LanguageList>(LocalFileLanguages)->Languages, app.Languages());
+  // Stored at once, so that a game ended before its preferences are next written does not copy again.
+  for (const char* done : {PlayerPrefKeyMakeInitialSetUp, PlayerPrefKeyLocalRiddleCopy,
+                           PlayerPrefKeyLocalCrossPromoCopy, PlayerPrefKeyLocalLangCopy}) {
+    EXPECT_THAT(Stored("preferences.json"), testing::HasSubstr(fmt::format("\"{}\": 1", done)));
+  }
   Frames(2);
   EXPECT_EQ(Scene::Name(), MainScene);
 
