@@ -116,11 +116,19 @@ TEST_F(StartUp, FirstLaunchSeedsAndSecondDoesNot) {
   EXPECT_EQ(Scene::Name(), MainScene);
 
   fs::remove(InData(FolderMedia));
+  // The same profile as another program spaces it, which a launch that changes nothing leaves unwritten.
+  host.Shutdown();
+  const std::string spaced = RecordStream::Wrap(
+      R"({"UserId": "playtest-device", "Coin": 50, "Hint": 0, "Skip": 0, "LevelIndex": 1, "OpenedLevel": 1,)"
+      R"( "PassedLevels": [], "SkippedLevels": [], "DailyLevels": []})");
+  WriteFileWhole(InData(LocalFileUserProfile), spaced);
   LaunchAfresh();
   EXPECT_FALSE(host.Logged("are copied!"));
   EXPECT_FALSE(host.Logged("Renewing"));
   EXPECT_FALSE(host.Logged("Creating local profile"));
   EXPECT_TRUE(fs::is_directory(InData(FolderMedia)));
+  EXPECT_EQ(Profile().Coin, 50);
+  EXPECT_EQ(Stored(LocalFileUserProfile), spaced);
 }
 
 TEST_F(StartUp, OnlyTheDataFilesAreTriedAgainAfterAFailure) {
