@@ -2,13 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <functional>
 #include <thread>
-
-#include "engine/platform/files.h"
 
 namespace mindloft {
 namespace {
@@ -28,6 +27,16 @@ uint64_t Fnv1a(std::string_view text) {
   uint64_t hash = 14695981039346656037ull;
   for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
   return hash;
+}
+
+bool ReadAll(int file, void* bytes, size_t count) {
+  for (char* at = static_cast<char*>(bytes); count > 0;) {
+    const ssize_t read = ::read(file, at, count);
+    if (read <= 0) return false;
+    at += read;
+    count -= static_cast<size_t>(read);
+  }
+  return true;
 }
 
 bool WriteAll(int file, const void* bytes, size_t count) {
@@ -50,23 +59,25 @@ std::string RasterStore::NameOf(const std::string& source, int width, int rows) 
 }
 
 std::optional<RasterStore::Raster> RasterStore::Find(const std::string& source, int width, int rows) {
-  std::optional<std::string> bytes;
-  try {
-    bytes = ReadOwnFile(m_folder / NameOf(source, width, rows), m_folder);
-  } catch (const DamagedFile&) {
-    return std::nullopt;
-  }
+  const fs::path file = m_folder / NameOf(source, width, rows);
+  // Only a plain file of the folder's own is read, and straight into the pixels.
+  const int in = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) return std::nullopt;
   const size_t pixels = static_cast<size_t>(width) * rows;
   Header header;
-  if (!bytes || bytes->size() != sizeof header + source.size() + pixels * sizeof(Pixel)) return std::nullopt;
-  std::memcpy(&header, bytes->data(), sizeof header);
-  if (std::memcmp(header.magic, Magic, sizeof Magic) != 0 || header.width != static_cast<uint32_t>(width) ||
-      header.rows != static_cast<uint32_t>(rows) || header.sourceBytes != source.size() ||
-      bytes->compare(sizeof header, source.size(), source) != 0) {
-    return std::nullopt;
-  }
-  Raster raster{std::vector<Pixel>(pixels), header.opaque != 0};
-  std::memcpy(raster.pixels.data(), bytes->data() + sizeof header + source.size(), pixels * sizeof(Pixel));
+  std::string stored(source.size(), '\0');
+  Raster raster{std::vector<Pixel>(pixels), false};
+  struct stat status {};
+  const bool whole =
+      fstat(in, &status) == 0 && S_ISREG(status.st_mode) &&
+      static_cast<size_t>(status.st_size) == sizeof header + source.size() + pixels * sizeof(Pixel) &&
+      ReadAll(in, &header, sizeof header) && std::memcmp(header.magic, Magic, sizeof Magic) == 0 &&
+      header.width == static_cast<uint32_t>(width) && header.rows == static_cast<uint32_t>(rows) &&
+      header.sourceBytes == source.size() && ReadAll(in, stored.data(), stored.size()) && stored == source &&
+      ReadAll(in, raster.pixels.data(), pixels * sizeof(Pixel));
+  close(in);
+  if (!whole) return std::nullopt;
+  raster.opaque = header.opaque != 0;
   return raster;
 }
 
