@@ -106,7 +106,14 @@ void ProfileManager::C_LoadUserProfile() {
   const std::optional<UserProfile> stored = ReadStoredProfile();
   Print(this, DeviceUniqueIdentifier());
   if (!stored) Print(this, "Creating local profile...");
-  SetUser(stored ? *stored : CreateProfile());
+  UserProfile user = stored.value_or(CreateProfile());
+  KeepInRange(user);
+  // A profile that is stored as it is needs no writing, which spares a launch a synced write.
+  if (stored && user == *stored) {
+    m_user = std::move(user);
+    return;
+  }
+  SetUser(user);
 }
 
 std::optional<UserProfile> ProfileManager::ReadStoredProfile() {
@@ -114,7 +121,6 @@ std::optional<UserProfile> ProfileManager::ReadStoredProfile() {
   m_unreadFileInPlace = !UtilityExtensions::TryOrPrint(
       this, [&] { stored = FileUtilities::ReadRecord<UserProfile>(LocalFileUserProfile); },
       "Setting the unreadable profile aside: ");
-  if (stored) KeepInRange(*stored);
   return stored;
 }
 

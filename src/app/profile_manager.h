@@ -38,8 +38,8 @@ class ProfileManager : public MonoSingleton<ProfileManager> {
   /// failure of a run is also told to the player.
   void SaveProfile();
   UserProfile CreateProfile() const;
-  /// Loads or creates the profile and saves it. A damaged file is set aside, and what is out of range in a
-  /// readable one is brought into it.
+  /// Loads or creates the profile, and saves it unless it is stored just so. A damaged file is set aside, and
+  /// what is out of range in a readable one is brought into it.
   void C_LoadUserProfile();
   std::string DeviceUniqueIdentifier() const;
 

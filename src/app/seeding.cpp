@@ -101,12 +101,17 @@ void Run(const Component& reporter) {
       {PlayerPrefKeyLocalRiddleCopy, CopyRiddles, "Local Zezidi files are copied!"},
       {PlayerPrefKeyLocalCrossPromoCopy, CopyPromotions, "Local Croos Promo files are copied!"},
       {PlayerPrefKeyLocalLangCopy, CopyLanguageTexts, "Local Lang files are copied!"}};
+  bool copied = false;
   for (const Batch& batch : batches) {
     if (Preferences::GetInt(batch.flag) != 0) continue;
     if (!TryOrPrint(&reporter, batch.copy) && batch.essential) continue;
     Print(&reporter, batch.doneMessage);
     Preferences::SetInt(batch.flag, 1);
+    copied = true;
   }
+  // The copies are synced already; so is what marks them done, or a game that ends within its first moments
+  // would copy them all again at its next launch.
+  if (copied) Preferences::Save();
 }
 
 void RenewLanguages(const Component& reporter, const std::vector<Language>& languages) {

@@ -107,15 +107,28 @@ TEST_F(StartUp, FirstLaunchSeedsAndSecondDoesNot) {
   EXPECT_EQ(app.DBVersion().Pool, 1);
   EXPECT_TRUE(FileUtilities::GetCacheSprite("CrossPromo/" + app.CrossPromo().CPMini.at(4).Name + ".png"));
   EXPECT_EQ(FileUtilities::ReadRecord<LanguageList>(LocalFileLanguages)->Languages, app.Languages());
+  // Stored at once, so that a game ended before its preferences are next written does not copy again.
+  for (const char* done : {PlayerPrefKeyMakeInitialSetUp, PlayerPrefKeyLocalRiddleCopy,
+                           PlayerPrefKeyLocalCrossPromoCopy, PlayerPrefKeyLocalLangCopy}) {
+    EXPECT_THAT(Stored("preferences.json"), testing::HasSubstr(fmt::format("\"{}\": 1", done)));
+  }
   Frames(2);
   EXPECT_EQ(Scene::Name(), MainScene);
 
   fs::remove(InData(FolderMedia));
+  // The same profile as another program spaces it, which a launch that changes nothing leaves unwritten.
+  host.Shutdown();
+  const std::string spaced = RecordStream::Wrap(
+      R"({"UserId": "playtest-device", "Coin": 50, "Hint": 0, "Skip": 0, "LevelIndex": 1, "OpenedLevel": 1,)"
+      R"( "PassedLevels": [], "SkippedLevels": [], "DailyLevels": []})");
+  WriteFileWhole(InData(LocalFileUserProfile), spaced);
   LaunchAfresh();
   EXPECT_FALSE(host.Logged("are copied!"));
   EXPECT_FALSE(host.Logged("Renewing"));
   EXPECT_FALSE(host.Logged("Creating local profile"));
   EXPECT_TRUE(fs::is_directory(InData(FolderMedia)));
+  EXPECT_EQ(Profile().Coin, 50);
+  EXPECT_EQ(Stored(LocalFileUserProfile), spaced);
 }
 
 TEST_F(StartUp, OnlyTheDataFilesAreTriedAgainAfterAFailure) {

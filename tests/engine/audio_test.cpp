@@ -1,4 +1,7 @@
+#include <SDL2/SDL_audio.h>
+
 #include "engine/audio/audio_source.h"
+#include "engine/content/template.h"
 #include "support/engine_test.h"
 
 namespace mindloft {
@@ -71,6 +74,42 @@ TEST_F(AudioTest, ALoopFadesInFromWhereverItStarts) {
   const std::vector<float> heard = Listen(0.1f);
   EXPECT_LT(Peak({heard.begin(), heard.begin() + 32}), 0.02f);
   EXPECT_GT(Peak(heard), 0.1f);
+}
+
+TEST_F(AudioTest, MusicReadAsItPlaysSoundsAsTheWholeFile) {
+  // The samples as a reader of whole files finds them.
+  SDL_AudioSpec format{};
+  Uint8* bytes = nullptr;
+  Uint32 size = 0;
+  ASSERT_TRUE(SDL_LoadWAV(Content::Path("audio/BackgroundMusic/1.wav").c_str(), &format, &bytes, &size));
+  const std::vector<int16_t> whole(reinterpret_cast<int16_t*>(bytes),
+                                   reinterpret_cast<int16_t*>(bytes + size));
+  SDL_FreeWAV(bytes);
+  const AudioClip music = AudioClip::Load("BackgroundMusic/1");
+  ASSERT_EQ(music.Channels(), format.channels);
+  ASSERT_EQ(music.SampleCount(), whole.size());
+  const size_t frames = whole.size() / 2;
+
+  const Ref<AudioSource> source = Make("{sound: engine, loop: true}")->Get<AudioSource>();
+  source->SetClip(music);
+  // A second is more than the file gives at once: from the middle, and over the end back to the start.
+  for (const float seconds : {0.7f, static_cast<float>(music.Length()) - 0.1f}) {
+    source->Play();
+    source->Seek(seconds);
+    const std::vector<float> heard = Listen(1);
+    const auto start = static_cast<size_t>(static_cast<double>(seconds) * Engine::AudioRate);
+    size_t compared = 0;
+    // Past the fade-in, and where the limiter leaves the sound alone.
+    for (size_t i = 512; i < heard.size(); ++i) {
+      const float expected = whole[(start + i) % frames * 2] / 32768.f;
+      if (std::abs(expected) >= 0.75f) continue;
+      ASSERT_NEAR(heard[i], expected, 1e-4f) << "at " << seconds << " s, sample " << i;
+      ++compared;
+    }
+    EXPECT_GT(compared, heard.size() / 2);
+  }
+  EXPECT_EQ(music.Samples().size(), whole.size());
+  EXPECT_TRUE(std::ranges::equal(music.Samples(), whole));
 }
 
 TEST(AudioClipTest, ARecordingIsWrittenRoundAndOnlyARecording) {

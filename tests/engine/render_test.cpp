@@ -216,6 +216,55 @@ TEST_F(RenderTest, DrawingsShowWholeInTheFrameThatFirstShowsThem) {
   EXPECT_THAT(first.At(270, 5), Looks(Blue));
 }
 
+TEST_F(RenderTest, ALaunchShowsTheDrawingsKeptAtTheLastAsTheyWereMadeAndThenKeepsOnlyItsOwn) {
+  namespace fs = std::filesystem;
+  const std::string scene = R"(children:
+    - {picture: map/meadow, size: [1017, 1632]}
+    - {picture: ui/rays, color: white 0.5, size: 1400}
+    - {picture: owl, at: [0, -700], size: 300})";
+  const fs::path kept = host.DataFolder() / "Rasters";
+  const auto keptFiles = [&] {
+    std::vector<fs::path> files(fs::directory_iterator(kept), fs::directory_iterator{});
+    std::ranges::sort(files);
+    return files;
+  };
+  MakeOnCanvas(scene);
+  Frame();
+  const Screenshot made = Shoot();
+  const std::vector<fs::path> first = keptFiles();
+  ASSERT_GE(first.size(), 3u);
+
+  // What is cut short, or lies elsewhere behind a link, is made again in its place.
+  const fs::path elsewhere = host.DataFolder() / "elsewhere";
+  const std::function<void(const fs::path&)> damages[] = {
+      [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); },
+      [&](const fs::path& file) {
+        fs::rename(file, elsewhere);
+        fs::create_symlink(elsewhere, file);
+      }};
+  for (const auto& damage : damages) {
+    damage(first.front());
+    Launch("");
+    MakeOnCanvas(scene);
+    Frame();
+    EXPECT_TRUE(Shoot() == made);
+    EXPECT_EQ(keptFiles(), first);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(first.front())));
+  }
+
+  // Another launch keeps what it shows first, and once its first frames are over, nothing else.
+  Launch("");
+  MakeOnCanvas("{picture: fox, size: 300}");
+  Frame();
+  Shoot();
+  Frames(6);
+  Shoot();
+  const std::vector<fs::path> own = keptFiles();
+  EXPECT_EQ(own.size(), 1u);
+  EXPECT_TRUE(
+      std::ranges::none_of(own, [&](const fs::path& file) { return std::ranges::count(first, file); }));
+}
+
 TEST_F(RenderTest, AnUnknownPictureFailsTheCheckAndIsOneFaultWhenDrawn) {
   for (const std::string name : {"no-such-thing", "props/../../pictures/fox"}) {
     EXPECT_THROW(Check(Template::From(Data::Parse("picture: " + name, "test.yaml"))), ContentError);

@@ -59,6 +59,18 @@ TEST_F(SceneTest, HooksWaitForActivationAndDestructionWaitsForTheFramesEnd) {
   EXPECT_FALSE(node);
 }
 
+TEST_F(SceneTest, ARequestedSceneLoadsFromWhatIsReadAheadAndTheGameMayEndWhileItIsRead) {
+  // The main scene uses dozens of parts, which are still being read when the game ends.
+  Scene::LoadAsync("Mindloft");
+  host.Shutdown();
+  Launch("");
+  Scene::LoadAsync("LevelDesigner");
+  Frame();
+  EXPECT_EQ(Scene::Name(), "LevelDesigner");
+  EXPECT_TRUE(Scene::Find("OpenButton"));
+  EXPECT_THAT(host.faults, testing::IsEmpty());
+}
+
 TEST_F(SceneTest, AnEmptyReferenceIsAFaultAndTheGameGoesOn) {
   Make("{name: Broken, Tracer: }")->Get<Tracer>()->usedInUpdate = nullptr;
   Make("Tracer:");

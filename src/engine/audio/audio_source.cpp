@@ -43,19 +43,27 @@ struct Voice {
   }
 
   void AddTo(std::span<float> stereo) {
-    const std::span<const int16_t> samples = clip.Samples();
-    const size_t channels = clip.Channels();
+    const size_t channels = clip.Channels(), count = clip.SampleCount();
     const bool loops = Loops();
     const float wanted = WantedGain();
     float level = gain.value_or(wanted);
+    // The samples at hand, which begin at `first`.
+    std::span<const int16_t> piece;
+    size_t first = 0;
     for (size_t out = 0; out + 1 < stereo.size(); out += 2, cursor += channels) {
-      if (cursor + channels > samples.size()) {
+      if (cursor + channels > count) {
         if (!loops) break;
         cursor = 0;
       }
+      if (cursor < first || cursor + channels > first + piece.size()) {
+        piece = clip.SamplesFrom(cursor);
+        first = cursor;
+        if (piece.size() < channels) break;
+      }
+      const int16_t* frame = &piece[cursor - first];
       level += std::clamp(wanted - level, -1 / RampSamples, 1 / RampSamples);
-      stereo[out] += level * samples[cursor] / 32768;
-      stereo[out + 1] += level * samples[cursor + channels - 1] / 32768;
+      stereo[out] += level * frame[0] / 32768;
+      stereo[out + 1] += level * frame[channels - 1] / 32768;
     }
     gain = level;
   }

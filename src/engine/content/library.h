@@ -21,11 +21,21 @@ class Library {
   /// The palette and the layers.
   const Data& Settings() const { return m_settings; }
   const std::map<std::string, std::filesystem::path>& TemplateFiles() const { return m_files; }
+  ~Library();
   /// Shared with whoever still holds it, and read again otherwise.
   std::shared_ptr<const NodePlan> Plan(const std::string& key);
   const Data& Part(const Data& name);
+  /// Starts reading the template's file and those of the parts that it uses on another thread, for its `Plan`
+  /// a frame or so later and for the parts that its components ask for.
+  void ReadAhead(const std::string& key);
 
  private:
+  class Reader;
+
+  /// The file's data, from what has been read ahead if it is there.
+  Data Load(const std::filesystem::path& file);
+
+  std::unique_ptr<Reader> m_reader;
   Data m_settings;
   std::map<std::string, std::filesystem::path> m_files;
   std::map<std::string, std::weak_ptr<const NodePlan>> m_plans;

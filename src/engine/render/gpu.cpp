@@ -251,7 +251,7 @@ Gpu::~Gpu() {
   glDeleteVertexArrays(1, &m_vertexArray);
 }
 
-void Gpu::UseProgram(const DrawState& state, Viewport viewport) {
+Gpu::Program& Gpu::ProgramFor(const DrawState& state) {
   const int textured = state.texture != 0, shaped = state.clip.shape.has_value(),
             cutout = WritesStencil(state), field = state.isField;
   Program& program = m_programs[textured | shaped << 1 | cutout << 2 | field << 3];
@@ -262,8 +262,17 @@ void Gpu::UseProgram(const DrawState& state, Viewport viewport) {
     program.box = glGetUniformLocation(program.id, "box");
     program.corner = glGetUniformLocation(program.id, "corner");
   }
+  return program;
+}
+
+void Gpu::Prepare(const DrawList& list) {
+  for (const DrawList::Batch& batch : list.batches) ProgramFor(batch.state);
+}
+
+void Gpu::UseProgram(const DrawState& state, Viewport viewport) {
+  const Program& program = ProgramFor(state);
   glUseProgram(program.id);
-  if (!shaped) return;
+  if (!state.clip.shape) return;
   const RoundedBox& shape = *state.clip.shape;
   const float radius = std::max(shape.radius, 0.5f);
   const Vec2 centre = (shape.min + shape.max) / 2.f, core = (shape.max - shape.min) / 2.f - radius;

@@ -132,6 +132,8 @@ class Gpu {
   Gpu(const Gpu&) = delete;
   Gpu& operator=(const Gpu&) = delete;
 
+  /// Compiles the shaders that `list` needs, which may go on while its drawings are still being made.
+  void Prepare(const DrawList& list);
   /// Draws into the bound framebuffer.
   void Draw(const DrawList& list, Viewport viewport);
   void Draw(const DrawList& list, const GpuTarget& target);
@@ -142,6 +144,7 @@ class Gpu {
     int box = -1, corner = -1;
   };
 
+  Program& ProgramFor(const DrawState& state);
   void UseProgram(const DrawState& state, Viewport viewport);
 
   unsigned m_vertexArray = 0, m_vertexBuffer = 0, m_indexBuffer = 0;

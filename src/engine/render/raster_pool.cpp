@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/time.h"
+#include "engine/host.h"
 #include "engine/render/surface.h"
 
 namespace mindloft {
@@ -21,6 +23,8 @@ int WorkerCount() { return std::clamp(static_cast<int>(std::thread::hardware_con
 constexpr size_t MostWaiting = 4;
 /// A drawing of more pixels than this is made in bands, one for each thread that can take one.
 constexpr size_t BandPixels = 1 << 17;
+/// The first frames of a run, whose new drawings are kept for the next launch.
+constexpr long LaunchFrames = 5;
 
 }  // namespace
 
@@ -56,15 +60,17 @@ RasterPool::~RasterPool() {
 void RasterPool::Add(GpuTexture& texture, const Source& source) {
   texture.ExpectPixels();
   if (m_workers.empty()) {
+    m_store.emplace(Host::Current().DataFolder() / "Rasters");
     for (int i = WorkerCount(); i > 0; --i) m_workers.emplace_back([this] { Work(); });
   }
+  RasterStore* const store = Time::FrameCount() <= LaunchFrames ? &*m_store : nullptr;
   const int height = texture.Height();
   const int bands = std::clamp(static_cast<int>(static_cast<size_t>(texture.Width()) * height / BandPixels),
                                1, std::min(height, static_cast<int>(m_workers.size()) + 1));
   std::vector<Job> jobs;
   for (int band = 0; band < bands; ++band) {
     const int top = height * band / bands, bottom = height * (band + 1) / bands;
-    jobs.push_back({source(top, bottom - top), &texture, height - bottom, bottom - top});
+    jobs.push_back({source(top, bottom - top), &texture, height - bottom, bottom - top, store});
   }
   {
     const std::lock_guard lock(m_mutex);
@@ -95,6 +101,10 @@ void RasterPool::Finish() {
   }
   m_jobs.clear();
   m_next = 0;
+  if (m_store && !m_pruned && Time::FrameCount() > LaunchFrames) {
+    m_pruned = true;
+    m_store->Prune();
+  }
 }
 
 void RasterPool::Work() {
@@ -113,8 +123,14 @@ void RasterPool::Work() {
 }
 
 RasterPool::Done RasterPool::Make(const Job& job) {
-  std::vector<Pixel> pixels = RasteriseDrawing(job.source, job.texture->Width(), job.rows);
+  const int width = job.texture->Width();
+  if (job.store) {
+    if (std::optional<RasterStore::Raster> kept = job.store->Find(job.source, width, job.rows))
+      return {&job, std::move(kept->pixels), kept->opaque};
+  }
+  std::vector<Pixel> pixels = RasteriseDrawing(job.source, width, job.rows);
   const bool opaque = !pixels.empty() && Premultiply(pixels);
+  if (job.store && !pixels.empty()) job.store->Keep(job.source, width, job.rows, pixels, opaque);
   return {&job, std::move(pixels), opaque};
 }
 

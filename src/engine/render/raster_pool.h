@@ -4,11 +4,13 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/render/gpu.h"
+#include "engine/render/raster_store.h"
 
 namespace mindloft {
 
@@ -18,7 +20,8 @@ std::vector<Pixel> RasteriseDrawing(const std::string& source, int width, int he
 
 /// Rasterises drawings side by side on worker threads while the painter goes on, a large one in bands of
 /// rows, so that a frame that shows many drawings for the first time waits for far less than all of them in
-/// turn. The textures get their pixels at `Finish`, which must come before anything draws them.
+/// turn. The textures get their pixels at `Finish`, which must come before anything draws them. What the
+/// first frames of a run make is kept for the next launch in a `RasterStore`.
 class RasterPool {
  public:
   /// What `source(top, rows)` gives: a drawing that states its size in whole pixels, `rows` high, which
@@ -43,6 +46,8 @@ class RasterPool {
     GpuTexture* texture;
     /// Of the texture, from its bottom.
     int firstRow, rows;
+    /// Where a drawing of the launch is kept for the next; null for any other.
+    RasterStore* store;
   };
   struct Done {
     const Job* job;
@@ -61,6 +66,9 @@ class RasterPool {
   size_t m_next = 0;
   std::vector<Done> m_done;
   bool m_stopping = false;
+  /// Made with the first drawing, in the data folder, and pruned once the launch's drawings are made.
+  std::optional<RasterStore> m_store;
+  bool m_pruned = false;
   /// Started with the first drawing, so that a process that forks before it draws forks no threads.
   std::vector<std::thread> m_workers;
 };

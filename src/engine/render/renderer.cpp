@@ -223,9 +223,10 @@ class Renderer {
     }
   }
 
-  /// Draws a list once the drawings that it shows have their pixels.
+  /// Draws a list once the drawings that it shows have their pixels; its shaders compile meanwhile.
   template <class Target>
   void Submit(const DrawList& list, const Target& target) {
+    m_gpu.Prepare(list);
     m_sprites.Finish();
     m_gpu.Draw(list, target);
   }

@@ -20,7 +20,11 @@ Ref<Node> FindFirst(Test test) {
 }  // namespace
 
 const std::string& Name() { return SceneTree::Current().Name(); }
-void LoadAsync(std::string name) { SceneTree::Current().RequestScene(std::move(name)); }
+void LoadAsync(std::string name) {
+  // The next frame loads it; its files are read meanwhile, while this frame is drawn.
+  Library::Current().ReadAhead(name);
+  SceneTree::Current().RequestScene(std::move(name));
+}
 void MakePersistent(Node& root) { SceneTree::MakePersistent(root); }
 Node& Top() { return SceneTree::Current().Top(); }
 
