@@ -1,7 +1,7 @@
 # The third-party libraries, and the precompiled header that all of our code shares.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LINKED REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image glesv2 freetype2 harfbuzz fribidi bullet fmt yaml-cpp pugixml libcrypto)
+  sdl2 SDL2_image glesv2 freetype2 harfbuzz fribidi bullet fmt yaml-cpp pugixml libcrypto libwebpdemux)
 # Large and seldom needed: only their headers are used here, and they are loaded on first use.
 pkg_check_modules(LOADED REQUIRED libcurl libavformat libavcodec libavutil libswscale)
 find_library(BOX2D box2d REQUIRED)

@@ -1,8 +1,10 @@
 find_package(GTest REQUIRED)
+# Makes animations for the tests of the video decoder.
+pkg_check_modules(WEBP_ENCODER REQUIRED IMPORTED_TARGET libwebpmux)
 enable_testing()
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
-add_program(mindloft-tests host_common playtest_driver GTest::gmock GTest::gtest_main)
+add_program(mindloft-tests host_common playtest_driver PkgConfig::WEBP_ENCODER GTest::gmock GTest::gtest_main)
 target_sources(mindloft-tests PRIVATE ${test_sources} tools/content/texts.cpp tools/content/questions.cpp
                tools/playtest/commands/trial.cpp)
 target_include_directories(mindloft-tests PRIVATE tests)

@@ -5,7 +5,7 @@ GAME_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libgles-dev libegl1 libgl1-mesa-dri libglm-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-noto-core fonts-wqy-microhei
   libbox2d-dev libbullet-dev libfmt-dev libyaml-cpp-dev nlohmann-json3-dev libpugixml-dev libcli11-dev
-  libssl-dev libcurl4-openssl-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
+  libwebp-dev libssl-dev libcurl4-openssl-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   libgtest-dev libgmock-dev xdg-utils ca-certificates
 )
 # The tests of the real window bring their own display.

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Makes the clips of the lip-reading levels: make_videos.py OUT_DIR.
 
-Each frame is a drawing of toddler.py, which ffmpeg rasterises and encodes.
+Each frame is a drawing of toddler.py, which ffmpeg rasterises and packs into a lossless animated WebP file: the
+game reads that with libwebp's small animation decoder, and each frame after the first keeps only what moved.
 """
 
 import subprocess
@@ -53,7 +54,7 @@ def encode(drawings, file):
         for index, drawing in enumerate(drawings):
             Path(folder, f"{index}.svg").write_text(drawing)
         source = ["-framerate", str(FPS), "-i", "%d.svg"]
-        codec = ["-c:v", "libx264", "-preset", "veryfast", "-crf", "18", "-pix_fmt", "yuv420p", "-threads", "1"]
+        codec = ["-c:v", "libwebp_anim", "-lossless", "1", "-pix_fmt", "bgra", "-loop", "0"]
         subprocess.run(["ffmpeg", "-v", "error", "-nostdin", "-y", *source, *codec, file], cwd=folder, check=True)
 
 
@@ -61,7 +62,7 @@ def main():
     out = Path(sys.argv[1]).resolve()
     out.mkdir(parents=True, exist_ok=True)
     for name, words in CLIPS.items():
-        encode(frames(words), out / f"{name}.mp4")
+        encode(frames(words), out / f"{name}.webp")
 
 
 if __name__ == "__main__":

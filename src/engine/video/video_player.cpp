@@ -7,7 +7,7 @@
 namespace mindloft {
 
 VideoClip VideoClip::Load(const std::string& path) {
-  const std::filesystem::path file = Content::Path(path + ".mp4");
+  const std::filesystem::path file = Content::Path(path + ".webp");
   return std::filesystem::exists(file) ? VideoClip{file} : VideoClip{};
 }
 

@@ -11,7 +11,8 @@ class RawImage;
 class Texture;
 class VideoDecoder;
 
-/// An MP4 file. As a field it is the name of one in the packaged folder "Videos".
+/// An animated WebP file, or an MP4 file. As a field it is the name of a WebP file in the packaged folder
+/// "Videos".
 struct VideoClip {
   std::filesystem::path file;
 
