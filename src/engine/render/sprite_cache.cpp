@@ -36,6 +36,9 @@ const GpuTexture* SpriteCache::Get(const Sprite& sprite, Vec2 drawn, Vec2 atRest
 }
 
 const GpuTexture* SpriteCache::GetDrawing(Picture& picture, int drawn, int atRest, int most) {
+  // A sprite that only breathes, twinkles or settles about the size it rests at is drawn as at that size, so
+  // that the copies it gets do not depend on the moment at which it is asked for.
+  if (atRest * 7 <= drawn * 8 && drawn * 7 <= atRest * 8) drawn = atRest;
   Drawing& drawing = m_drawings[&picture];
   if (const long frame = Time::FrameCount(); drawing.frame != frame) {
     drawing.earlierSizes.swap(drawing.sizes);
