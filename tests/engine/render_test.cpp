@@ -1,13 +1,17 @@
+#include <GLES3/gl3.h>
 #include <fmt/core.h>
 
 #include <ranges>
+#include <set>
 
+#include "engine/animation/flourish.h"
 #include "engine/content/template.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture.h"
 #include "engine/render/raster_pool.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_cache.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"
@@ -168,6 +172,44 @@ TEST_F(RenderTest, APictureThatHasGrownEndsAsSharpAsOneThatNeverMoved) {
   Launch("");
   MakeOnCanvas("{picture: fox, size: 300}");
   EXPECT_TRUE(Shoot(270) == settled);
+}
+
+/// The GL textures alive now; names are handed out in rising order.
+int LiveTextures() {
+  GLuint next = 0;
+  glGenTextures(1, &next);
+  glDeleteTextures(1, &next);
+  return static_cast<int>(std::ranges::count_if(std::views::iota(1u, next), glIsTexture));
+}
+
+TEST_F(RenderTest, APictureThatBreathesHoldsTheSameTexturesAtEveryMomentOfItsBreath) {
+  // One owl breathes beside a smaller one that stands still, on a canvas and in a world. Whatever the moment
+  // at which they are drawn after a long while unseen, the owls hold the same textures.
+  const std::pair<const char*, std::string> scenes[] = {
+      {"on a canvas", R"({Canvas: {}, children: [
+          {name: Breathing, picture: owl, at: [-200, 0], size: 166},
+          {picture: owl, at: [200, 0], size: 110}]})"},
+      {"in a world", R"(children:
+          - {at: [0, 0, -10], Camera: {orthographicSize: 960}}
+          - {name: Breathing, sprite: owl, at: [-200, 0], size: 166}
+          - {sprite: owl, at: [200, 0], size: 110})"},
+  };
+  for (const auto& [where, scene] : scenes) {
+    SCOPED_TRACE(where);
+    Launch("");
+    Shoot();
+    const int empty = LiveTextures();
+    Make(scene);
+    const std::shared_ptr<Flourish> breath = AddFlourish(*Find("Breathing"));
+    std::set<int> held;
+    for (float scale = 0.9f; scale < 1.11f; scale += 0.01f) {
+      breath->scale = Vec2(scale);
+      Frames(SpriteCache::KeptFrames + 1);
+      Shoot();
+      held.insert(LiveTextures());
+    }
+    EXPECT_THAT(held, testing::ElementsAre(testing::Gt(empty)));
+  }
 }
 
 TEST_F(RenderTest, ADrawingMadeInBandsMatchesItMadeWhole) {

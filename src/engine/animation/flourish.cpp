@@ -1,5 +1,7 @@
 #include "engine/animation/flourish.h"
 
+#include <unordered_map>
+
 #include "engine/ui/canvas.h"
 
 namespace mindloft {
@@ -16,6 +18,11 @@ std::vector<Worn>& LiveFlourishes() {
   return all;
 }
 
+/// The scale that each node's flourishes give it while a scope puts them on.
+std::unordered_map<const Node*, float>& WornScales() {
+  return PerRun<std::unordered_map<const Node*, float>>();
+}
+
 }  // namespace
 
 std::shared_ptr<Flourish> AddFlourish(Node& node) {
@@ -25,6 +32,16 @@ std::shared_ptr<Flourish> AddFlourish(Node& node) {
 }
 
 float PixelLength(const Node& node) { return Canvas::Of(node) ? 1 : 0.01f; }
+
+float FlourishScale(const Node& node) {
+  const auto& worn = WornScales();
+  float scale = 1;
+  if (worn.empty()) return scale;
+  for (const Node* on = &node; on; on = on->Parent().Get()) {
+    if (const auto found = worn.find(on); found != worn.end()) scale *= found->second;
+  }
+  return scale;
+}
 
 FlourishScope::FlourishScope() {
   for (const Worn& worn : LiveFlourishes()) {
@@ -36,10 +53,14 @@ FlourishScope::FlourishScope() {
     node.SetLocalRotation(pose.rotation * FromEuler({0, 0, flourish.angle}));
     node.SetLocalScale(pose.scale * Vec3(flourish.scale, 1));
     node.SetOpacity(pose.opacity * flourish.opacity);
+    if (flourish.scale != Vec2(1))
+      WornScales().try_emplace(&node, 1).first->second *=
+          std::max(std::abs(flourish.scale.x), std::abs(flourish.scale.y));
   }
 }
 
 FlourishScope::~FlourishScope() {
+  WornScales().clear();
   for (auto pose = m_saved.rbegin(); pose != m_saved.rend(); ++pose) {
     pose->node->SetAnchoredPosition(pose->position);
     pose->node->SetLocalRotation(pose->rotation);

@@ -22,6 +22,10 @@ std::shared_ptr<Flourish> AddFlourish(Node& node);
 /// The length, in the space of a node's parent, that stands for a pixel: a hundredth outside of any canvas.
 float PixelLength(const Node& node);
 
+/// How much the flourishes that the node and its ancestors wear in the `FlourishScope` now scale its picture
+/// along the longer side: 1 outside a scope and where none scales.
+float FlourishScale(const Node& node);
+
 /// While it exists, the nodes really have their flourishes. Drawing happens within one.
 class FlourishScope {
  public:

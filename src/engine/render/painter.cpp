@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/flourish.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -136,6 +137,7 @@ void Painter::WriteStencil(const Node& node, Graphic* shape, const Clip& clip, D
   if (!(scale > 0)) return;
   m_mesh.Clear();
   m_mesh.pixelSize = 1 / scale;
+  m_restScale = RestScale(node, scale);
   if (shape) {
     // The shape counts, however transparent its colour.
     const Color color = std::exchange(shape->color, Color{});
@@ -156,6 +158,7 @@ void Painter::PaintClipped(Graphic& graphic, const Clip& clip, float opacity) {
   if (!(scale > 0) || opacity < Invisible) return;
   m_mesh.Clear();
   m_mesh.pixelSize = 1 / scale;
+  m_restScale = RestScale(node, scale);
   Guarded([&] {
     graphic.BuildMesh(m_mesh);
     Emit(transform, {.clip = clip, .depth = depth}, opacity);
@@ -206,7 +209,7 @@ void Painter::Emit(const Mat4& transform, DrawState state, float opacity) {
     } else if (section.sprite) {
       const Vec2 size = glm::abs(section.spriteSize);
       const GpuTexture* texture =
-          m_sprites.Get(section.sprite, size / m_mesh.pixelSize, size * m_canvasScale, ScreenPixels());
+          m_sprites.Get(section.sprite, size / m_mesh.pixelSize, size * m_restScale, ScreenPixels());
       if (!texture) continue;
       own.texture = texture->Id();
       own.isField = section.isField;
@@ -263,6 +266,13 @@ Rect Painter::PixelBounds(const Mat4& transform, Rect local) const {
     bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
   }
   return bounds;
+}
+
+float Painter::RestScale(const Node& node, float scale) const {
+  if (m_canvasScale > 0) return m_canvasScale;
+  // Outside a canvas only what a flourish does to the size is known to pass.
+  const float flourish = FlourishScale(node);
+  return flourish != 1 && flourish > 0 ? scale / flourish : 0;
 }
 
 float Painter::PixelScale(const Mat4& transform) const {

@@ -56,6 +56,8 @@ class Painter {
   Rect PixelBounds(const Mat4& transform, Rect local) const;
   /// Pixels per local unit.
   float PixelScale(const Mat4& transform) const;
+  /// Pixels per local unit of the node at rest, from its pixels per unit now: 0 where that is not known.
+  float RestScale(const Node& node, float scale) const;
   Clip Everything() const { return {{{0, 0}, m_pixels}}; }
   /// The longer side of the target, beyond which no drawing gets more pixels.
   int ScreenPixels() const { return static_cast<int>(std::max(m_pixels.x, m_pixels.y)); }
@@ -67,6 +69,8 @@ class Painter {
   MeshBuffer m_mesh;
   /// Pixels per unit of the canvas being painted; 0 outside one.
   float m_canvasScale = 0;
+  /// Pixels per unit of the graphic being painted at rest: what `SpriteCache::Get` takes as `atRest`.
+  float m_restScale = 0;
 };
 
 }  // namespace mindloft

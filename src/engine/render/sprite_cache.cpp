@@ -38,6 +38,9 @@ const GpuTexture* SpriteCache::Get(const Sprite& sprite, Vec2 drawn, Vec2 atRest
 const GpuTexture* SpriteCache::GetDrawing(const std::shared_ptr<Picture>& shared, int drawn, int atRest,
                                           int most) {
   Picture& picture = *shared;
+  // A sprite that only breathes, twinkles or settles about the size it rests at is drawn as at that size, so
+  // that the copies it gets do not depend on the moment at which it is asked for.
+  if (atRest * 7 <= drawn * 8 && drawn * 7 <= atRest * 8) drawn = atRest;
   Drawing& drawing = m_drawings[&picture];
   if (!drawing.picture) drawing.picture = shared;
   if (const long frame = Time::FrameCount(); drawing.frame != frame) {

@@ -20,10 +20,12 @@ class SpriteCache {
   /// The frames that a picture is kept for once no sprite holds it any more.
   static constexpr long UnheldFrames = 60;
 
-  /// `drawn` is the sprite's size in pixels now, and `atRest` what it would be if no node were scaled: the
-  /// size that a growing sprite is probably heading for. A drawing gets no more pixels along its longer side
-  /// than `screen`, the longer side of what it is drawn into: a picture larger than that shows only in part.
-  /// Null for a picture that cannot be read. A drawing made anew gets its pixels at `Finish`.
+  /// `drawn` is the sprite's size in pixels now, and `atRest` what it would be if no node were scaled
+  /// (outside a canvas: without its flourishes): the size that a growing sprite is probably heading for, and
+  /// the one that a sprite within an eighth of it is drawn as, whatever the moment of its motion. A drawing
+  /// gets no more pixels along its longer side than `screen`, the longer side of what it is drawn into: a
+  /// picture larger than that shows only in part. Null for a picture that cannot be read. A drawing made anew
+  /// gets its pixels at `Finish`.
   const GpuTexture* Get(const Sprite& sprite, Vec2 drawn, Vec2 atRest, int screen);
   /// Gives every texture that `Get` has handed out its pixels; it comes before a draw list goes to the GPU.
   void Finish() { m_rasters.Finish(); }
