@@ -4,6 +4,7 @@
 
 #include "engine/animation/flourish.h"
 #include "engine/core/frame_clock.h"
+#include "engine/core/memory.h"
 #include "engine/core/scheduler.h"
 #include "engine/frame_steps.h"
 #include "engine/platform/files.h"
@@ -38,6 +39,8 @@ Engine::~Engine() {
   SceneTree::Current().Clear();
   Scheduler::Clear();
   RunShutdown();
+  // The process may launch another game, which would otherwise start among the holes that this one left.
+  FreedMemory::GiveBack();
   currentHost = nullptr;
 }
 

@@ -12,6 +12,8 @@ class FreedMemory {
   static constexpr size_t Threshold = 4 << 20;
 
   void Add(size_t bytes);
+  /// Hands the allocator's free pages back now, as when a game has ended in a process that goes on.
+  static void GiveBack();
 
  private:
   size_t m_freed = 0;
