@@ -1,4 +1,3 @@
-#include <GLES3/gl3.h>
 #include <fmt/core.h>
 
 #include <ranges>
@@ -14,6 +13,7 @@
 #include "engine/render/sprite_cache.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "playtest/driver/offscreen.h"
 #include "support/engine_test.h"
 
 namespace mindloft {
@@ -172,14 +172,6 @@ TEST_F(RenderTest, APictureThatHasGrownEndsAsSharpAsOneThatNeverMoved) {
   Launch("");
   MakeOnCanvas("{picture: fox, size: 300}");
   EXPECT_TRUE(Shoot(270) == settled);
-}
-
-/// The GL textures alive now; names are handed out in rising order.
-int LiveTextures() {
-  GLuint next = 0;
-  glGenTextures(1, &next);
-  glDeleteTextures(1, &next);
-  return static_cast<int>(std::ranges::count_if(std::views::iota(1u, next), glIsTexture));
 }
 
 TEST_F(RenderTest, APictureThatBreathesHoldsTheSameTexturesAtEveryMomentOfItsBreath) {
