@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "engine/render/sprite_cache.h"
 #include "playtest/driver/offscreen.h"
 #include "support/engine_test.h"
@@ -23,6 +25,22 @@ TEST_F(SpriteKeepingTest, APictureNothingHoldsGoesSoonAndOneStillHeldStaysItsWhi
   Frames(SpriteCache::KeptFrames);
   Shoot();
   EXPECT_EQ(LiveTextures(), shown - 2);
+}
+
+TEST_F(SpriteKeepingTest, AGameThatEndsTakesTheDriversMemoryOfItAlong) {
+  // Names are handed out in rising order by a context, and from the first by a new one.
+  const auto nextName = [] {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glDeleteTextures(1, &name);
+    return name;
+  };
+  MakeOnCanvas("{children: [{picture: fox, size: 300}, {picture: owl, at: [0, 400], size: 300}]}");
+  Shoot();
+  Launch("");
+  const GraphicsHold graphics;
+  ASSERT_TRUE(graphics.Held());
+  EXPECT_EQ(nextName(), 1u);
 }
 
 }  // namespace

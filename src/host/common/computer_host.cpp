@@ -71,6 +71,7 @@ void ComputerHost::Shutdown() {
   // The game may still call the platform while it ends, so the pointer is cleared last.
   delete m_engine.get();
   static_cast<void>(m_engine.release());
+  ReleaseGraphics();
 }
 
 Engine& ComputerHost::Running() {

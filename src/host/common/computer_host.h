@@ -47,6 +47,8 @@ class ComputerHost : public Host {
 
  protected:
   HttpClient& Web() { return m_web; }
+  /// Lets go of what the run drew with, once its engine is gone.
+  virtual void ReleaseGraphics() {}
 
  private:
   void ReadSettings(const std::string& text);

@@ -5,18 +5,53 @@
 #include <SDL_image.h>
 
 #include <stdexcept>
+#include <utility>
 
+#include "engine/core/memory.h"
 #include "host/common/gl_window.h"
 
 namespace mindloft {
 
-bool AcquireOffscreenGraphics() {
-  static const bool acquired = [] {
+namespace {
+
+struct OffscreenGraphics {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  int holds = 0;
+};
+
+OffscreenGraphics& Graphics() {
+  static OffscreenGraphics graphics;
+  return graphics;
+}
+
+bool MakeContext(OffscreenGraphics& graphics) {
+  if (!graphics.window) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && OpenGlWindow("", 16, 16, SDL_WINDOW_HIDDEN);
-  }();
-  return acquired;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    graphics.window = OpenGlWindow("", 16, 16, SDL_WINDOW_HIDDEN);
+    graphics.context = graphics.window ? SDL_GL_GetCurrentContext() : nullptr;
+  } else {
+    graphics.context = SDL_GL_CreateContext(graphics.window);
+  }
+  return graphics.context != nullptr;
+}
+
+}  // namespace
+
+GraphicsHold::GraphicsHold() {
+  OffscreenGraphics& graphics = Graphics();
+  m_held = graphics.holds > 0 || MakeContext(graphics);
+  if (m_held) ++graphics.holds;
+}
+
+GraphicsHold::~GraphicsHold() {
+  OffscreenGraphics& graphics = Graphics();
+  if (!m_held || --graphics.holds > 0) return;
+  SDL_GL_MakeCurrent(graphics.window, nullptr);
+  SDL_GL_DeleteContext(std::exchange(graphics.context, nullptr));
+  FreedMemory::GiveBack();
 }
 
 int LiveTextures() {
@@ -44,7 +79,7 @@ void Screenshot::Save(const std::filesystem::path& file) const {
 }
 
 OffscreenTarget::OffscreenTarget(int width, int height) : m_width(width), m_height(height) {
-  if (!AcquireOffscreenGraphics()) throw std::runtime_error(std::string("no graphics: ") + SDL_GetError());
+  if (!m_graphics.Held()) throw std::runtime_error(std::string("no graphics: ") + SDL_GetError());
   glGenFramebuffers(1, &m_framebuffer);
   glGenRenderbuffers(2, m_buffers);
   Bind();

@@ -8,8 +8,22 @@
 
 namespace mindloft {
 
-/// Makes the process's windowless OpenGL ES 3 context current, creating it on first use.
-bool AcquireOffscreenGraphics();
+/// A hold on the process's windowless OpenGL ES 3 context, which it makes current. The first hold makes the
+/// context and the last one destroys it, and with it all that the driver keeps for it, as a phone's game loses
+/// its context when it ends: a game launched after it starts on a driver that remembers nothing.
+class GraphicsHold {
+ public:
+  GraphicsHold();
+  ~GraphicsHold();
+  GraphicsHold(const GraphicsHold&) = delete;
+  GraphicsHold& operator=(const GraphicsHold&) = delete;
+
+  /// False when there are no graphics to be had.
+  bool Held() const { return m_held; }
+
+ private:
+  bool m_held;
+};
 
 /// The GL textures alive now.
 int LiveTextures();
@@ -27,7 +41,8 @@ struct Screenshot {
   bool operator==(const Screenshot&) const = default;
 };
 
-/// Something to draw into, with depth and stencil. Throws when there are no graphics.
+/// Something to draw into, with depth and stencil, which holds the graphics while it lasts. Throws when there
+/// are none.
 class OffscreenTarget {
  public:
   OffscreenTarget(int width, int height);
@@ -40,6 +55,7 @@ class OffscreenTarget {
   Screenshot Read() const;
 
  private:
+  GraphicsHold m_graphics;
   int m_width, m_height;
   unsigned m_framebuffer = 0, m_buffers[2] = {};
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "playtest/driver/offscreen.h"
 
 namespace mindloft {
 
@@ -43,7 +42,10 @@ void ScriptedHost::Reboot() {
   ++m_bootCount;
 }
 
-bool ScriptedHost::AcquireGraphics() { return AcquireOffscreenGraphics(); }
+bool ScriptedHost::AcquireGraphics() {
+  if (!m_graphics) m_graphics.emplace();
+  return m_graphics->Held();
+}
 
 void ScriptedHost::WriteLog(LogLevel level, std::string_view line) {
   logLines.emplace_back(line);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "host/common/computer_host.h"
 #include "host/common/folder_lock.h"
+#include "playtest/driver/offscreen.h"
 
 namespace mindloft {
 
@@ -109,7 +112,11 @@ class ScriptedHost final : private TemporaryFolder, public ComputerHost {
                              const std::vector<PlatformValue>& arguments) override;
 
  private:
+  /// Each run has a context of its own, as on a phone.
+  void ReleaseGraphics() override { m_graphics.reset(); }
+
   FolderLock m_lock{DataFolder()};
+  std::optional<GraphicsHold> m_graphics;
   UtcTime m_bootTime = std::chrono::sys_days(std::chrono::year(2025) / 6 / 10) + std::chrono::hours(10);
   std::chrono::duration<double> m_uptime{0};
   int m_bootCount = 1;
