@@ -101,17 +101,23 @@ void Run(const Component& reporter) {
       {PlayerPrefKeyLocalRiddleCopy, CopyRiddles, "Local Zezidi files are copied!"},
       {PlayerPrefKeyLocalCrossPromoCopy, CopyPromotions, "Local Croos Promo files are copied!"},
       {PlayerPrefKeyLocalLangCopy, CopyLanguageTexts, "Local Lang files are copied!"}};
-  bool copied = false;
+  std::vector<const Batch*> done;
+  SyncedTogether copies;
   for (const Batch& batch : batches) {
     if (Preferences::GetInt(batch.flag) != 0) continue;
     if (!TryOrPrint(&reporter, batch.copy) && batch.essential) continue;
     Print(&reporter, batch.doneMessage);
-    Preferences::SetInt(batch.flag, 1);
-    copied = true;
+    done.push_back(&batch);
   }
-  // The copies are synced already; so is what marks them done, or a game that ends within its first moments
-  // would copy them all again at its next launch.
-  if (copied) Preferences::Save();
+  // What marks the copies done is saved at once, or a game that ends within its first moments would copy them
+  // all again at its next launch; but only once they are on disk, or a power cut could leave them empty.
+  if (done.empty()) return;
+  if (!copies.Finish()) {
+    Print(&reporter, "The copied files could not be synced; they are copied again at the next launch");
+    return;
+  }
+  for (const Batch* batch : done) Preferences::SetInt(batch->flag, 1);
+  Preferences::Save();
 }
 
 void RenewLanguages(const Component& reporter, const std::vector<Language>& languages) {

@@ -125,6 +125,20 @@ TEST_F(Platform, ALaunchRemovesOnlyTheDraftsOfWritesThatWereCutShort) {
   EXPECT_EQ(ReadFileWhole(data / "profile.json"), "bytes");
 }
 
+TEST_F(Platform, ABatchOfWritesIsInPlaceAtOnceAndCannotFinishWhenAFolderOfItHasGone) {
+  const fs::path data = host.DataFolder();
+  for (const bool folderGone : {false, true}) {
+    SyncedTogether batch;
+    WriteFileWhole(data / "Kept/one.txt", "one");
+    WriteFileWhole(data / "Gone/two.txt", "two");
+    EXPECT_EQ(ReadFileWhole(data / "Kept/one.txt"), "one");
+    EXPECT_EQ(ReadFileWhole(data / "Gone/two.txt"), "two");
+    EXPECT_FALSE(fs::exists(data / "Gone/two.txt.new"));
+    if (folderGone) fs::remove_all(data / "Gone");
+    EXPECT_EQ(batch.Finish(), !folderGone);
+  }
+}
+
 TEST_F(Platform, TheClockIgnoresTheDevicesTimeUntilItIsSwitchedOff) {
   const DateTime start = Clock::Now();
   host.SetDeviceTime(host.DeviceTime() + 48h);

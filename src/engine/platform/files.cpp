@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -59,10 +61,13 @@ class OpenFile {
     return fstat(m_descriptor, &status) == 0 ? std::optional(status) : std::nullopt;
   }
   bool Sync() const { return fsync(m_descriptor) == 0; }
+  int Descriptor() const { return m_descriptor; }
 
  private:
   int m_descriptor;
 };
+
+thread_local SyncedTogether* t_batch = nullptr;
 
 DamagedFile Damaged(const fs::path& file, std::string_view why) {
   return DamagedFile(fmt::format("{} {}", file.string(), why));
@@ -109,13 +114,38 @@ void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes) {
   // Whatever stands under the draft's name is not followed: a link there would lead the bytes elsewhere.
   unlink(draft.c_str());
   const OpenFile output(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-  if (!output.IsOpen() || !output.WriteAll(bytes) || !output.Sync() || rename(draft.c_str(), file.c_str())) {
+  if (!output.IsOpen() || !output.WriteAll(bytes) || !(t_batch || output.Sync()) ||
+      rename(draft.c_str(), file.c_str())) {
     const int reason = errno;
     if (output.IsOpen()) unlink(draft.c_str());
     throw std::system_error(reason, std::generic_category(), "cannot write " + file.string());
   }
+  if (t_batch) {
+    t_batch->m_files.push_back(file);
+    if (std::ranges::find(t_batch->m_folders, folder) == t_batch->m_folders.end())
+      t_batch->m_folders.push_back(folder);
+    return;
+  }
   // The new name outlasts a power cut only once the folder is on disk too.
   OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+SyncedTogether::SyncedTogether() : m_outer(std::exchange(t_batch, this)) {}
+
+SyncedTogether::~SyncedTogether() {
+  if (!m_finished) Finish();
+}
+
+bool SyncedTogether::Finish() {
+  if (t_batch == this) t_batch = m_outer;
+  m_finished = true;
+  // The first sync writes out what the batch wrote, in one go; those after it find little left to wait for.
+  bool whole = true;
+  for (const fs::path& file : std::exchange(m_files, {}))
+    whole = OpenFile(file, O_RDONLY | O_NOFOLLOW).Sync() && whole;
+  for (const fs::path& folder : std::exchange(m_folders, {}))
+    whole = OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync() && whole;
+  return whole;
 }
 
 void RemoveStaleDrafts(const fs::path& folder) {

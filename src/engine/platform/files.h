@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mindloft {
 
@@ -35,6 +36,28 @@ std::optional<std::string> ReadOwnFile(const std::filesystem::path& file,
 /// its old bytes or all of the new ones. Throws a `std::system_error` when it cannot be written, also when
 /// `bytes` are more than `MaxFileBytes`.
 void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
+
+/// While one lasts, what this thread writes whole is synced when the batch is finished, all at once, rather
+/// than file by file as it is written: the disk is waited for about once rather than twice for each file. Until then a power cut may leave a file of the batch empty, so whatever marks the
+/// batch as done is written after `Finish`, and a batch that is not marked done is written again.
+class SyncedTogether {
+ public:
+  SyncedTogether();
+  /// Finishes the batch, if that has not been done.
+  ~SyncedTogether();
+  SyncedTogether(const SyncedTogether&) = delete;
+  SyncedTogether& operator=(const SyncedTogether&) = delete;
+
+  /// Waits until all that the batch wrote is on disk, folders and all; false when that cannot be known.
+  bool Finish();
+
+ private:
+  friend void WriteFileWhole(const std::filesystem::path&, std::string_view);
+
+  SyncedTogether* m_outer;
+  std::vector<std::filesystem::path> m_files, m_folders;
+  bool m_finished = false;
+};
 
 /// Removes the drafts of writes that were cut short, in the folder and below it: a "NAME.new" file beside its
 /// NAME. Call it only while nothing else writes there.
