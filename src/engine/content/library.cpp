@@ -1,6 +1,5 @@
 #include "engine/content/library.h"
 
-#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -36,26 +35,23 @@ void GatherUsedParts(const Data& data, std::vector<std::string>& names) {
 
 }  // namespace
 
-/// Reads a template's file and then those of the parts that it uses and that they use in turn, on a few
-/// threads side by side. What it cannot read, or has not begun when it is asked for, is left to whoever asks,
-/// so that an error is found where it always is.
+/// Reads a template's file and then, one after another, those of the parts that it uses and that they use in
+/// turn. What it cannot read, or has not begun when it is asked for, is left to whoever asks, so that an
+/// error is found where it always is.
 class Library::Reader {
  public:
   /// Parts whose files are `known` are not read again.
   Reader(fs::path file, fs::path parts, std::set<fs::path> known)
       : m_parts(std::move(parts)), m_waiting{file}, m_seen(std::move(known)) {
     m_seen.insert(std::move(file));
-    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3);
-    for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { Work(); });
+    m_thread = std::thread([this] { Work(); });
   }
   ~Reader() {
     {
       const std::lock_guard lock(m_mutex);
-      m_stopping = true;
       m_waiting.clear();
     }
-    m_changed.notify_all();
-    for (std::thread& thread : m_threads) thread.join();
+    m_thread.join();
   }
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
@@ -64,7 +60,7 @@ class Library::Reader {
   std::optional<Data> Take(const fs::path& file) {
     std::unique_lock lock(m_mutex);
     if (std::erase(m_waiting, file) > 0) return std::nullopt;
-    m_changed.wait(lock, [&] { return !m_reading.contains(file); });
+    m_read.wait(lock, [&] { return m_reading != file; });
     const auto found = m_done.find(file);
     if (found == m_done.end()) return std::nullopt;
     std::optional<Data> data = std::move(found->second);
@@ -75,45 +71,39 @@ class Library::Reader {
  private:
   void Work() {
     std::unique_lock lock(m_mutex);
-    while (true) {
-      // A file still being read may yet lead to more.
-      m_changed.wait(lock, [this] { return !m_waiting.empty() || m_reading.empty(); });
-      if (m_waiting.empty()) return;
-      const fs::path file = m_waiting.front();
+    while (!m_waiting.empty()) {
+      m_reading = m_waiting.front();
       m_waiting.pop_front();
-      m_reading.insert(file);
       lock.unlock();
       std::optional<Data> data;
       std::vector<fs::path> used;
       try {
-        data = Data::Load(file);
+        data = Data::Load(m_reading);
         std::vector<std::string> names;
         GatherUsedParts(*data, names);
         for (const std::string& name : names) {
-          if (fs::path part = m_parts / (name + ".yaml"); fs::exists(part)) used.push_back(std::move(part));
+          fs::path part = m_parts / (name + ".yaml");
+          if (m_seen.insert(part).second && fs::exists(part)) used.push_back(std::move(part));
         }
       } catch (const std::exception&) {
         data.reset();
       }
       lock.lock();
-      for (fs::path& part : used) {
-        if (!m_stopping && m_seen.insert(part).second) m_waiting.push_back(std::move(part));
-      }
-      m_reading.erase(file);
-      m_done.emplace(file, std::move(data));
-      m_changed.notify_all();
+      m_waiting.insert(m_waiting.end(), used.begin(), used.end());
+      m_done.emplace(std::exchange(m_reading, {}), std::move(data));
+      m_read.notify_all();
     }
   }
 
   const fs::path m_parts;
   std::mutex m_mutex;
-  std::condition_variable m_changed;
+  std::condition_variable m_read;
   std::deque<fs::path> m_waiting;
-  std::set<fs::path> m_reading;
+  fs::path m_reading;
   std::map<fs::path, std::optional<Data>> m_done;
+  /// Of the reader's thread alone.
   std::set<fs::path> m_seen;
-  bool m_stopping = false;
-  std::vector<std::thread> m_threads;
+  std::thread m_thread;
 };
 
 Library::Library() : m_settings(Data::Load(Content::Path("settings.yaml"))) {
