@@ -61,7 +61,6 @@ class OpenFile {
     return fstat(m_descriptor, &status) == 0 ? std::optional(status) : std::nullopt;
   }
   bool Sync() const { return fsync(m_descriptor) == 0; }
-  int Descriptor() const { return m_descriptor; }
 
  private:
   int m_descriptor;

@@ -38,8 +38,9 @@ std::optional<std::string> ReadOwnFile(const std::filesystem::path& file,
 void WriteFileWhole(const std::filesystem::path& file, std::string_view bytes);
 
 /// While one lasts, what this thread writes whole is synced when the batch is finished, all at once, rather
-/// than file by file as it is written: the disk is waited for about once rather than twice for each file. Until then a power cut may leave a file of the batch empty, so whatever marks the
-/// batch as done is written after `Finish`, and a batch that is not marked done is written again.
+/// than file by file as it is written: the disk is waited for about once rather than twice for each file.
+/// Until then a power cut may leave a file of the batch empty, so whatever marks the batch as done is written
+/// after `Finish`, and a batch that is not marked done is written again.
 class SyncedTogether {
  public:
   SyncedTogether();
