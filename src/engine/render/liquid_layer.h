@@ -24,6 +24,10 @@ class LiquidLayer : public Graphic {
  private:
   /// Its alpha says how much liquid is near.
   std::shared_ptr<Texture> m_field;
+  /// The rows of the field that hold liquid, from first to past the last.
+  glm::ivec2 m_wetRows{0};
+  /// Where the drops are in the field's cells; kept for its memory.
+  std::vector<Vec2> m_drops;
 };
 
 }  // namespace mindloft
