@@ -148,10 +148,12 @@ class Renderer {
   }
 
   void DrawInto(const RenderTexture& texture, const std::vector<const Camera*>& cameras) {
-    // Meshes have no soft edges of their own, so on a coarse screen they are drawn finer than they are shown.
+    // Meshes have no soft edges of their own, so on a coarse screen they are drawn finer than they are shown:
+    // half as fine again smooths their edges about as well as twice as fine, for little more than half the
+    // pixels.
     const bool meshes =
         std::ranges::any_of(cameras, [this](const Camera* camera) { return SeesMeshes(*camera); });
-    const float resolution = meshes && m_resolution < 1 ? std::min(2 * m_resolution, 1.f) : m_resolution;
+    const float resolution = meshes && m_resolution < 1 ? std::min(1.5f * m_resolution, 1.f) : m_resolution;
     const Vec2 pixels = glm::clamp(glm::round(texture.size * resolution), 1.f, 4096.f);
     Target& target = m_targets[&texture];
     if (!target.gpu || Vec2(target.gpu->Area().width, target.gpu->Area().height) != pixels) {
