@@ -191,6 +191,7 @@ class Bencher {
 };
 
 bool MeasureMap(const Options& options, int level) {
+  const double floor = MeasureFloor();
   Bencher bench(options);
   bench.game.Attempt("bench", [&] {
     bench.game.PrepareProfile(level);
@@ -198,7 +199,7 @@ bool MeasureMap(const Options& options, int level) {
     bench.game.Start();
     bench.game.Play("repeat 8 drag 540,500 540,1500 in 0.5\nrepeat 8 swipe 540,1300 up\nwait 1");
   });
-  nlohmann::ordered_json result{{"question", MapQuestion}, {"level", level}};
+  nlohmann::ordered_json result{{"question", MapQuestion}, {"level", level}, {"floor_ms", floor}};
   result.update(bench.Timings());
   return bench.game.Report(result);
 }
@@ -232,8 +233,9 @@ nlohmann::ordered_json WindowStall(const Options& options, int question) {
 }
 
 bool MeasureLevel(const Options& options, int question) {
+  // The machine may be faster or slower than it was when the run began: this is a floor to compare beside.
+  nlohmann::ordered_json result{{"question", question}, {"floor_ms", MeasureFloor()}};
   Bencher bench(options);
-  nlohmann::ordered_json result{{"question", question}};
   bench.game.Attempt("bench", [&] {
     bench.game.PrepareProfile(2);
     bench.game.Start();
