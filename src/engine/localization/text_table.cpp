@@ -1,5 +1,6 @@
 #include "engine/localization/text_table.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace mindloft {
@@ -23,6 +24,11 @@ TextTable ParseTextTable(std::string_view csv) {
 
   bool inQuotes = false;
   for (size_t i = 0; i < csv.size(); ++i) {
+    // A run of plain letters goes in at once.
+    const size_t plainEnd = std::min(csv.find_first_of(inQuotes ? "\"\r" : "\",\n\r", i), csv.size());
+    row.back().append(csv.substr(i, plainEnd - i));
+    i = plainEnd;
+    if (i == csv.size()) break;
     const char c = csv[i];
     if (inQuotes && csv.substr(i, 2) == "\"\"") {
       row.back() += csv[++i];
