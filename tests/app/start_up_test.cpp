@@ -16,6 +16,7 @@
 #include "app/files/record_stream.h"
 #include "app/profile_manager.h"
 #include "app/ui/tips_panel.h"
+#include "engine/content/library.h"
 #include "engine/localization/localization.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/files.h"
@@ -271,6 +272,9 @@ TEST_F(StartUp, AReadOnlyFolderStopsNothingAndLosesNothing) {
 TEST_F(StartUp, NeitherAFailedWriteNorAKillHarmsTheStoredProfile) {
   Launch();
   Profile().Coin = 999;
+  // A child has only the thread that forks it, so no other may be halfway through taking a lock that the
+  // child needs, such as the allocator's.
+  Library::Current().StopReadingAhead();
   // Going beyond the limit on a file's size fails the write, or kills the process in the middle of it.
   for (const bool killed : {false, true}) {
     const pid_t child = fork();

@@ -144,6 +144,8 @@ void Library::ReadAhead(const std::string& key) {
   m_reader = std::make_unique<Reader>(Content::TemplateFile(key), Content::Path("parts"), std::move(known));
 }
 
+void Library::StopReadingAhead() { m_reader.reset(); }
+
 Data Library::Load(const fs::path& file) {
   std::optional<Data> data = m_reader ? m_reader->Take(file) : std::nullopt;
   return data ? *std::move(data) : Data::Load(file);

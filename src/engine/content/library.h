@@ -28,6 +28,9 @@ class Library {
   /// Starts reading the template's file and those of the parts that it uses on another thread, for its `Plan`
   /// a frame or so later and for the parts that its components ask for.
   void ReadAhead(const std::string& key);
+  /// Leaves what is still to be read ahead to whoever asks for it, once the file being read is done; then no
+  /// thread of the library is busy.
+  void StopReadingAhead();
 
  private:
   class Reader;
