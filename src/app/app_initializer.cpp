@@ -13,6 +13,8 @@ namespace mindloft {
 REGISTER(AppInitializer)
 
 void AppInitializer::OnStart() {
+  // The main scene's files are read while the game is set up.
+  Scene::ReadAhead(AppConstants::MainScene);
   Zq::TjManager::Instance()->TJCustomEvent("app_loading_show");
   Preferences::SetString(AppConstants::PlayerPrefKeyLastActiveTime, "");
   InitializeGame();

@@ -137,7 +137,9 @@ const Data& Library::Part(const Data& name) {
 }
 
 void Library::ReadAhead(const std::string& key) {
+  if (m_reader && m_readingAhead == key) return;
   m_reader.reset();
+  m_readingAhead = key;
   if (!Content::HasTemplate(key)) return;
   std::set<fs::path> known;
   for (const auto& [name, part] : m_parts) known.insert(Content::Path("parts/" + name + ".yaml"));

@@ -26,7 +26,8 @@ class Library {
   std::shared_ptr<const NodePlan> Plan(const std::string& key);
   const Data& Part(const Data& name);
   /// Starts reading the template's file and those of the parts that it uses on another thread, for its `Plan`
-  /// a frame or so later and for the parts that its components ask for.
+  /// a frame or so later and for the parts that its components ask for. Asked again for the template that it
+  /// is reading, it goes on.
   void ReadAhead(const std::string& key);
   /// Leaves what is still to be read ahead to whoever asks for it, once the file being read is done; then no
   /// thread of the library is busy.
@@ -39,6 +40,7 @@ class Library {
   Data Load(const std::filesystem::path& file);
 
   std::unique_ptr<Reader> m_reader;
+  std::string m_readingAhead;
   Data m_settings;
   std::map<std::string, std::filesystem::path> m_files;
   std::map<std::string, std::weak_ptr<const NodePlan>> m_plans;

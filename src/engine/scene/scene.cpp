@@ -22,9 +22,10 @@ Ref<Node> FindFirst(Test test) {
 const std::string& Name() { return SceneTree::Current().Name(); }
 void LoadAsync(std::string name) {
   // The next frame loads it; its files are read meanwhile, while this frame is drawn.
-  Library::Current().ReadAhead(name);
+  ReadAhead(name);
   SceneTree::Current().RequestScene(std::move(name));
 }
+void ReadAhead(const std::string& name) { Library::Current().ReadAhead(name); }
 void MakePersistent(Node& root) { SceneTree::MakePersistent(root); }
 Node& Top() { return SceneTree::Current().Top(); }
 

@@ -14,6 +14,8 @@ const std::string& Name();
 /// At the start of the next frame, replaces all but the persistent root nodes by the children of the
 /// template `name`.
 void LoadAsync(std::string name);
+/// Starts reading the files of a template that is soon to be loaded, on another thread.
+void ReadAhead(const std::string& name);
 /// Lets a root node survive the loading of scenes.
 void MakePersistent(Node& root);
 
