@@ -121,6 +121,8 @@ Library::~Library() = default;
 
 std::shared_ptr<const NodePlan> Library::Plan(const std::string& key) {
   if (auto held = m_plans[key].lock()) return held;
+  // The template's file is taken now, so a reader asked for it again must begin anew.
+  if (key == m_readingAhead) m_readingAhead.clear();
   const std::shared_ptr<NodePlan> plan = PlanNode(Load(Content::TemplateFile(key)));
   if (plan->name.empty()) plan->name = key;
   m_plans[key] = plan;

@@ -27,7 +27,7 @@ class Library {
   const Data& Part(const Data& name);
   /// Starts reading the template's file and those of the parts that it uses on another thread, for its `Plan`
   /// a frame or so later and for the parts that its components ask for. Asked again for the template that it
-  /// is reading, it goes on.
+  /// is reading, before its `Plan` has been taken, it goes on.
   void ReadAhead(const std::string& key);
   /// Leaves what is still to be read ahead to whoever asks for it, once the file being read is done; then no
   /// thread of the library is busy.
