@@ -18,9 +18,11 @@ namespace {
 /// The workers beside the thread that draws, which rasterises too while it waits.
 int WorkerCount() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 3); }
 
-/// Finished rasters that may wait for the drawing thread at once; a worker that would add one more waits
-/// too, so that a frame of many new drawings does not hold all their pixels at the same time.
-constexpr size_t MostWaiting = 4;
+/// The pixels of finished rasters that may wait for the drawing thread at once (8 MiB); a worker whose next
+/// raster would make more waits too, so that a frame of many new drawings does not hold all their pixels at
+/// the same time. While the drawing thread paints and compiles, the workers go on with the frame's many
+/// small drawings, where a count of rasters would have stopped them after a few icons.
+constexpr size_t MostWaitingPixels = 1 << 21;
 /// A drawing of more pixels than this is made in bands, one for each thread that can take one.
 constexpr size_t BandPixels = 1 << 17;
 /// The first frames of a run, whose new drawings are kept for the next launch.
@@ -86,6 +88,7 @@ void RasterPool::Finish() {
     const Job* job = nullptr;
     if (!m_done.empty()) {
       done.swap(m_done);
+      m_waitingPixels = 0;
       m_jobAdded.notify_all();
     } else if (m_next < m_jobs.size()) {
       job = &m_jobs[m_next++];
@@ -110,13 +113,18 @@ void RasterPool::Finish() {
 void RasterPool::Work() {
   std::unique_lock lock(m_mutex);
   while (true) {
-    m_jobAdded.wait(lock,
-                    [this] { return m_stopping || (m_next < m_jobs.size() && m_done.size() < MostWaiting); });
+    m_jobAdded.wait(lock, [this] {
+      if (m_stopping) return true;
+      if (m_next == m_jobs.size()) return false;
+      const Job& next = m_jobs[m_next];
+      return m_done.empty() || m_waitingPixels + PixelsOf(next) <= MostWaitingPixels;
+    });
     if (m_stopping) return;
     const Job& job = m_jobs[m_next++];
     lock.unlock();
     Done done = Make(job);
     lock.lock();
+    m_waitingPixels += PixelsOf(job);
     m_done.push_back(std::move(done));
     m_jobDone.notify_one();
   }

@@ -55,6 +55,7 @@ class RasterPool {
     bool opaque;
   };
 
+  static size_t PixelsOf(const Job& job) { return static_cast<size_t>(job.texture->Width()) * job.rows; }
   void Work();
   static Done Make(const Job& job);
   static void Hand(Done& done);
@@ -65,6 +66,8 @@ class RasterPool {
   std::deque<Job> m_jobs;
   size_t m_next = 0;
   std::vector<Done> m_done;
+  /// Of the rasters in `m_done`.
+  size_t m_waitingPixels = 0;
   bool m_stopping = false;
   /// Made with the first drawing, in the data folder, and pruned once the launch's drawings are made.
   std::optional<RasterStore> m_store;
