@@ -35,23 +35,24 @@ void GatherUsedParts(const Data& data, std::vector<std::string>& names) {
 
 }  // namespace
 
-/// Reads a template's file and then, one after another, those of the parts that it uses and that they use in
-/// turn. What it cannot read, or has not begun when it is asked for, is left to whoever asks, so that an
-/// error is found where it always is.
+/// Reads a template's file and then those of the parts that it uses and that they use in turn, a few side by
+/// side. What it cannot read, or has not begun when it is asked for, is left to whoever asks, so that an error
+/// is found where it always is.
 class Library::Reader {
  public:
   /// Parts whose files are `known` are not read again.
   Reader(fs::path file, fs::path parts, std::set<fs::path> known)
       : m_parts(std::move(parts)), m_waiting{file}, m_seen(std::move(known)) {
     m_seen.insert(std::move(file));
-    m_thread = std::thread([this] { Work(); });
+    for (int i = 0; i < Threads; ++i) m_threads.emplace_back([this] { Work(); });
   }
   ~Reader() {
     {
       const std::lock_guard lock(m_mutex);
       m_waiting.clear();
     }
-    m_thread.join();
+    m_changed.notify_all();
+    for (std::thread& thread : m_threads) thread.join();
   }
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
@@ -60,7 +61,7 @@ class Library::Reader {
   std::optional<Data> Take(const fs::path& file) {
     std::unique_lock lock(m_mutex);
     if (std::erase(m_waiting, file) > 0) return std::nullopt;
-    m_read.wait(lock, [&] { return m_reading != file; });
+    m_changed.wait(lock, [&] { return !m_reading.contains(file); });
     const auto found = m_done.find(file);
     if (found == m_done.end()) return std::nullopt;
     std::optional<Data> data = std::move(found->second);
@@ -69,41 +70,46 @@ class Library::Reader {
   }
 
  private:
+  /// A scene's parts are many small files, each parsed on its own.
+  static constexpr int Threads = 3;
+
   void Work() {
     std::unique_lock lock(m_mutex);
-    while (!m_waiting.empty()) {
-      m_reading = m_waiting.front();
+    while (true) {
+      // What is being read may still name parts to read.
+      m_changed.wait(lock, [this] { return !m_waiting.empty() || m_reading.empty(); });
+      if (m_waiting.empty()) return;
+      const fs::path file = m_waiting.front();
       m_waiting.pop_front();
+      m_reading.insert(file);
       lock.unlock();
       std::optional<Data> data;
-      std::vector<fs::path> used;
+      std::vector<std::string> names;
       try {
-        data = Data::Load(m_reading);
-        std::vector<std::string> names;
+        data = Data::Load(file);
         GatherUsedParts(*data, names);
-        for (const std::string& name : names) {
-          fs::path part = m_parts / (name + ".yaml");
-          if (m_seen.insert(part).second && fs::exists(part)) used.push_back(std::move(part));
-        }
       } catch (const std::exception&) {
         data.reset();
       }
       lock.lock();
-      m_waiting.insert(m_waiting.end(), used.begin(), used.end());
-      m_done.emplace(std::exchange(m_reading, {}), std::move(data));
-      m_read.notify_all();
+      for (const std::string& name : names) {
+        fs::path part = m_parts / (name + ".yaml");
+        if (m_seen.insert(part).second && fs::exists(part)) m_waiting.push_back(std::move(part));
+      }
+      m_reading.erase(file);
+      m_done.emplace(file, std::move(data));
+      m_changed.notify_all();
     }
   }
 
   const fs::path m_parts;
   std::mutex m_mutex;
-  std::condition_variable m_read;
+  std::condition_variable m_changed;
   std::deque<fs::path> m_waiting;
-  fs::path m_reading;
+  std::set<fs::path> m_reading;
   std::map<fs::path, std::optional<Data>> m_done;
-  /// Of the reader's thread alone.
   std::set<fs::path> m_seen;
-  std::thread m_thread;
+  std::vector<std::thread> m_threads;
 };
 
 Library::Library() : m_settings(Data::Load(Content::Path("settings.yaml"))) {
