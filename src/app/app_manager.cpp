@@ -50,8 +50,13 @@ void AppManager::Initialize() {
   }
   m_networkPoll.Cancel();
   m_networkPoll = Every(NetworkPollSeconds, NetworkPollSeconds, [this] { CheckNetworkState(); });
-  Seeding::Run(*this);
+  m_copies = Seeding::Run(*this);
+  Run(C_SettleCopies());
   Seeding::RenewLanguages(*this, Languages());
+}
+
+Routine AppManager::C_SettleCopies() {
+  while (!m_copies.Settle(*this)) co_await NextFrame();
 }
 
 void AppManager::CheckNetworkState() {
@@ -158,12 +163,19 @@ void AppManager::CheckAndFixRTL(RichLabel& textInput, const std::string& /*value
 void AppManager::OnApplicationPause(bool paused) {
   const DateTime now = Clock::Now();
   if (paused) {
+    // The game may not come back.
+    m_copies.Settle(*this, true);
     for (const auto& [step, event] : PerRun<LifecycleEvents>().pausing) event();
     Preferences::SetString(AppConstants::PlayerPrefKeyLastActiveTime, now.ToString());
   } else {
     Resumed()();
   }
   Preferences::Save();
+}
+
+void AppManager::OnDestroy() {
+  m_copies.Settle(*this, true);
+  MonoSingleton<AppManager>::OnDestroy();
 }
 
 }  // namespace mindloft

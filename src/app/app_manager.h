@@ -7,6 +7,7 @@
 
 #include "app/content_records.h"
 #include "app/mono_singleton.h"
+#include "app/seeding.h"
 #include "app/user_profile.h"
 
 namespace mindloft {
@@ -68,12 +69,17 @@ class AppManager : public MonoSingleton<AppManager> {
   void CheckAndFixRTL(RichLabel& textInput, const std::string& value);
 
   void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
 
  private:
+  /// Marks the seed files copied once they are on disk.
+  Routine C_SettleCopies();
+
   void LoadLanguage(const Language& language);
   void SwitchToSystemLanguage();
 
   RoutineHandle m_networkPoll;
+  Seeding::Copies m_copies;
   std::vector<Language> m_languages;
   std::optional<Version> m_version;
   std::optional<mindloft::CrossPromo> crossPromo;

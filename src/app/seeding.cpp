@@ -91,7 +91,24 @@ std::vector<Language> ShippedLanguages(std::string_view chineseText) {
   return {{Localization::Chinese, "中文", StringExtensions::Md5Hex(chineseText), ChineseText}};
 }
 
-void Run(const Component& reporter) {
+Copies::Copies(std::vector<const char*> flags, std::future<bool> synced)
+    : m_flags(std::move(flags)), m_synced(std::move(synced)) {}
+
+bool Copies::Settle(const Component& reporter, bool wait) {
+  if (!m_synced.valid()) return true;
+  if (!wait && m_synced.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  // What marks the copies done is saved at once, or a game that ends within its first moments would copy them
+  // all again at its next launch; but only once they are on disk, or a power cut could leave them empty.
+  if (!m_synced.get()) {
+    Print(&reporter, "The copied files could not be synced; they are copied again at the next launch");
+    return true;
+  }
+  for (const char* flag : m_flags) Preferences::SetInt(flag, 1);
+  Preferences::Save();
+  return true;
+}
+
+Copies Run(const Component& reporter) {
   for (const char* folder :
        {FolderLanguages, FolderMedia, FolderWeeklyReview, FolderCrossPromo, FolderReviews}) {
     TryOrPrint(&reporter, [&] { Mkdir(folder); });
@@ -101,23 +118,16 @@ void Run(const Component& reporter) {
       {PlayerPrefKeyLocalRiddleCopy, CopyRiddles, "Local Zezidi files are copied!"},
       {PlayerPrefKeyLocalCrossPromoCopy, CopyPromotions, "Local Croos Promo files are copied!"},
       {PlayerPrefKeyLocalLangCopy, CopyLanguageTexts, "Local Lang files are copied!"}};
-  std::vector<const Batch*> done;
+  std::vector<const char*> done;
   SyncedTogether copies;
   for (const Batch& batch : batches) {
     if (Preferences::GetInt(batch.flag) != 0) continue;
     if (!TryOrPrint(&reporter, batch.copy) && batch.essential) continue;
     Print(&reporter, batch.doneMessage);
-    done.push_back(&batch);
+    done.push_back(batch.flag);
   }
-  // What marks the copies done is saved at once, or a game that ends within its first moments would copy them
-  // all again at its next launch; but only once they are on disk, or a power cut could leave them empty.
-  if (done.empty()) return;
-  if (!copies.Finish()) {
-    Print(&reporter, "The copied files could not be synced; they are copied again at the next launch");
-    return;
-  }
-  for (const Batch* batch : done) Preferences::SetInt(batch->flag, 1);
-  Preferences::Save();
+  if (done.empty()) return {};
+  return {std::move(done), copies.FinishAside()};
 }
 
 void RenewLanguages(const Component& reporter, const std::vector<Language>& languages) {

@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 
 #include "app/app_constants.h"
@@ -108,11 +110,21 @@ TEST_F(StartUp, FirstLaunchSeedsAndSecondDoesNot) {
   EXPECT_EQ(app.DBVersion().Pool, 1);
   EXPECT_TRUE(FileUtilities::GetCacheSprite("CrossPromo/" + app.CrossPromo().CPMini.at(4).Name + ".png"));
   EXPECT_EQ(FileUtilities::ReadRecord<LanguageList>(LocalFileLanguages)->Languages, app.Languages());
-  // Stored at once, so that a game ended before its preferences are next written does not copy again.
-  for (const char* done : {PlayerPrefKeyMakeInitialSetUp, PlayerPrefKeyLocalRiddleCopy,
-                           PlayerPrefKeyLocalCrossPromoCopy, PlayerPrefKeyLocalLangCopy}) {
-    EXPECT_THAT(Stored("preferences.json"), testing::HasSubstr(fmt::format("\"{}\": 1", done)));
+  // Stored as soon as the copies are on disk, which the launch does not wait for, so that a game ended before
+  // its preferences are next written does not copy again.
+  const auto marked = [&] {
+    return std::ranges::all_of(
+        std::initializer_list{PlayerPrefKeyMakeInitialSetUp, PlayerPrefKeyLocalRiddleCopy,
+                              PlayerPrefKeyLocalCrossPromoCopy, PlayerPrefKeyLocalLangCopy},
+        [&](const char* done) {
+          return Stored("preferences.json").find(fmt::format("\"{}\": 1", done)) != std::string::npos;
+        });
+  };
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+       !marked() && std::chrono::steady_clock::now() < until;) {
+    Frames(1);
   }
+  EXPECT_TRUE(marked()) << Stored("preferences.json");
   Frames(2);
   EXPECT_EQ(Scene::Name(), MainScene);
 

@@ -136,14 +136,22 @@ SyncedTogether::~SyncedTogether() {
 }
 
 bool SyncedTogether::Finish() {
-  if (t_batch == this) t_batch = m_outer;
   m_finished = true;
+  if (t_batch == this) t_batch = m_outer;
+  return SyncAll(std::exchange(m_files, {}), std::exchange(m_folders, {}));
+}
+
+std::future<bool> SyncedTogether::FinishAside() {
+  m_finished = true;
+  if (t_batch == this) t_batch = m_outer;
+  return std::async(std::launch::async, SyncAll, std::exchange(m_files, {}), std::exchange(m_folders, {}));
+}
+
+bool SyncedTogether::SyncAll(const std::vector<fs::path>& files, const std::vector<fs::path>& folders) {
   // The first sync writes out what the batch wrote, in one go; those after it find little left to wait for.
   bool whole = true;
-  for (const fs::path& file : std::exchange(m_files, {}))
-    whole = OpenFile(file, O_RDONLY | O_NOFOLLOW).Sync() && whole;
-  for (const fs::path& folder : std::exchange(m_folders, {}))
-    whole = OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync() && whole;
+  for (const fs::path& file : files) whole = OpenFile(file, O_RDONLY | O_NOFOLLOW).Sync() && whole;
+  for (const fs::path& folder : folders) whole = OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync() && whole;
   return whole;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -51,9 +52,14 @@ class SyncedTogether {
 
   /// Waits until all that the batch wrote is on disk, folders and all; false when that cannot be known.
   bool Finish();
+  /// Ends the batch on this thread and waits for the disk on another, so that this one goes on at once; the
+  /// answer is `Finish`'s, and the future waits for it if it is dropped first.
+  std::future<bool> FinishAside();
 
  private:
   friend void WriteFileWhole(const std::filesystem::path&, std::string_view);
+  static bool SyncAll(const std::vector<std::filesystem::path>& files,
+                      const std::vector<std::filesystem::path>& folders);
 
   SyncedTogether* m_outer;
   std::vector<std::filesystem::path> m_files, m_folders;
