@@ -25,8 +25,8 @@ class Copies {
   Copies() = default;
   Copies(std::vector<const char*> flags, std::future<bool> synced);
 
-  /// True once the files are on disk or could not be put there: then, and only once, each batch is marked done
-  /// and the mark saved, or left to be copied again at the next launch. With `wait`, it waits for the disk.
+  /// True once the files are on disk or could not be put there: then, and only once, each batch is marked
+  /// done and the mark saved, or left to be copied again at the next launch. With `wait` it waits for that.
   bool Settle(const Component& reporter, bool wait = false);
 
  private:
@@ -35,8 +35,8 @@ class Copies {
   std::future<bool> m_synced;
 };
 
-/// Makes the folders, and runs each batch of copies that this installation has not had yet. The disk is waited
-/// for on another thread, which the launch need not wait for.
+/// Makes the folders, and runs each batch of copies that this installation has not had yet. The disk is
+/// waited for on another thread, which the launch need not wait for.
 Copies Run(const Component& reporter);
 /// Copies again each stored text that is not the shipped one, as happens when the game has been updated.
 void RenewLanguages(const Component& reporter, const std::vector<Language>& languages);

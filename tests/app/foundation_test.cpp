@@ -19,6 +19,7 @@ namespace mindloft {
 namespace {
 
 using testing::ElementsAre;
+using namespace std::string_literals;
 using Foundation = EngineTest;
 
 TEST_F(Foundation, ASingletonIsFoundOrMadeAndForgottenWhenItEnds) {
@@ -137,6 +138,23 @@ TEST(SmallHelpers, Conversions) {
   EXPECT_THROW(ConvertRGBStringToColor("1,2"), std::out_of_range);
   EXPECT_THROW(ConvertRGBStringToColor("1,2,x"), std::invalid_argument);
   EXPECT_FLOAT_EQ(Helpers::Truncate(-1.999f, 2), -1.99f);
+}
+
+TEST(SmallHelpers, TheDigestIsTheStandardOneAcrossBlockEdges) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "d41d8cd98f00b204e9800998ecf8427e"},
+      {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+      {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+      {std::string(55, 'a'), "ef1772b6dff9a122358552954ad0df65"},
+      {std::string(56, 'a'), "3b0c8ac703f828b04c6c197006d17218"},
+      {std::string(64, 'a'), "014842d480b571495a4a0363793f7367"},
+      {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+       "57edf4a22be3c955ac49da2e2107b67a"},
+      {"\xff\x00\x80"s, "60cdccd4000580a3c394b8ad6ea9b899"},
+  };
+  for (const auto& [bytes, digest] : cases)
+    EXPECT_EQ(StringExtensions::Md5Hex(bytes), digest) << bytes.size();
 }
 
 TEST(SmallHelpers, EditDistance) {

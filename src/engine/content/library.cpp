@@ -36,8 +36,8 @@ void GatherUsedParts(const Data& data, std::vector<std::string>& names) {
 }  // namespace
 
 /// Reads a template's file and then those of the parts that it uses and that they use in turn, a few side by
-/// side. What it cannot read, or has not begun when it is asked for, is left to whoever asks, so that an error
-/// is found where it always is.
+/// side. What it cannot read, or has not begun when it is asked for, is left to whoever asks, so that an
+/// error is found where it always is.
 class Library::Reader {
  public:
   /// Parts whose files are `known` are not read again.
