@@ -4,6 +4,7 @@
 #include "app/app_manager.h"
 #include "app/profile_manager.h"
 #include "app/util/utility_extensions.h"
+#include "engine/localization/localization.h"
 #include "engine/platform/preferences.h"
 #include "services/bridge/managers.h"
 #include "services/notification_manager.h"
@@ -13,8 +14,9 @@ namespace mindloft {
 REGISTER(AppInitializer)
 
 void AppInitializer::OnStart() {
-  // The main scene's files are read while the game is set up.
+  // The main scene's files and the texts are read while the game is set up.
   Scene::ReadAhead(AppConstants::MainScene);
+  Localization::ReadAhead();
   Zq::TjManager::Instance()->TJCustomEvent("app_loading_show");
   Preferences::SetString(AppConstants::PlayerPrefKeyLastActiveTime, "");
   InitializeGame();

@@ -2,6 +2,8 @@
 
 #include <fribidi.h>
 
+#include <future>
+
 #include "engine/content/template.h"
 #include "engine/localization/language_source.h"
 #include "engine/platform/files.h"
@@ -17,9 +19,25 @@ struct Store {
   std::vector<Ref<LanguageSource>> sources;
 };
 
-/// Apart from the store, so that it is read only when a text is wanted.
-struct EnglishTexts {
-  TextTable table = ParseTextTable(ReadFileWhole(Content::Path(Localization::EnglishTable)).value_or(""));
+/// Apart from the store, so that it is read only when a text is wanted or has been read ahead.
+class EnglishTexts {
+ public:
+  const TextTable& Table() {
+    if (!m_table) m_table = m_reading.valid() ? m_reading.get() : Read(File());
+    return *m_table;
+  }
+  void ReadAhead() {
+    if (!m_table && !m_reading.valid()) m_reading = std::async(std::launch::async, Read, File());
+  }
+
+ private:
+  static std::filesystem::path File() { return Content::Path(Localization::EnglishTable); }
+  static TextTable Read(const std::filesystem::path& file) {
+    return ParseTextTable(ReadFileWhole(file).value_or(""));
+  }
+
+  std::optional<TextTable> m_table;
+  std::future<TextTable> m_reading;
 };
 
 std::string ShapeLine(std::string_view line) {
@@ -90,8 +108,10 @@ std::optional<std::string> Find(const std::string& key) {
     if (source->language != language) continue;
     if (std::optional<std::string> text = findIn(source->Load())) return text;
   }
-  return findIn(PerRun<EnglishTexts>().table);
+  return findIn(PerRun<EnglishTexts>().Table());
 }
+
+void ReadAhead() { PerRun<EnglishTexts>().ReadAhead(); }
 
 std::string Translate(const std::string& key) { return Translate(key, key); }
 

@@ -23,6 +23,8 @@ Event<>& LanguageChanged();
 
 /// The text of `key` in the current language, or else in English.
 std::optional<std::string> Find(const std::string& key);
+/// Starts reading the English texts on another thread, for the first text wanted a little later.
+void ReadAhead();
 /// Like `Find`, with the key as the last resort.
 std::string Translate(const std::string& key);
 std::string Translate(const std::string& key, const std::string& fallback);
