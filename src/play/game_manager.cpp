@@ -64,7 +64,10 @@ Event<GameState, GameState>& GameManager::GameStateChanged() { return PerRun<Sta
 
 bool GameManager::IsDesignScene() { return Scene::Name() == AppConstants::LevelDesignerScene; }
 
-void GameManager::OnEnable() { GameStateChanged().Add(this, &GameManager::OnGameStateChanged); }
+void GameManager::OnEnable() {
+  GameStateChanged().Add(this, &GameManager::OnGameStateChanged);
+  ReadPackagedPoolAhead();
+}
 
 void GameManager::OnDisable() { GameStateChanged().Remove(this); }
 

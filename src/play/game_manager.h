@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -150,6 +151,8 @@ class GameManager : public MonoSingleton<GameManager> {
   void HideGuide();
 
   const QuestionPool& PackagedPool();
+  /// Starts reading the packaged pool on another thread while the rest of the scene is made.
+  void ReadPackagedPoolAhead();
   /// An empty record when there is none.
   Question FindQuestion(int questionNo);
 
@@ -204,6 +207,8 @@ class GameManager : public MonoSingleton<GameManager> {
 
   GameState m_state = GameState::Idle;
   std::optional<QuestionPool> m_questions;
+  /// The packaged pool being read, from the moment the game manager is enabled until the map first asks.
+  std::future<std::optional<QuestionPool>> m_readingQuestions;
   std::vector<DailyQuestion> m_dailyQuestions;
   Template currentLevelPrefab, dailyChallengePrefab;
   Ref<Node> currentLevelGO, dailyChallengeGO;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <future>
+
 #include "app/app_constants.h"
 #include "app/files/file_utilities.h"
 #include "app/util/utility_extensions.h"
@@ -27,11 +29,19 @@ int DayOfMonth(const std::string& date) {
 
 }  // namespace
 
+void GameManager::ReadPackagedPoolAhead() {
+  if (m_questions || m_readingQuestions.valid()) return;
+  m_readingQuestions = std::async(std::launch::async, [file = Content::Path(PackagedQuestionPool)] {
+    return FromJson<QuestionPool>(ReadFileWhole(file).value_or(""));
+  });
+}
+
 const QuestionPool& GameManager::PackagedPool() {
   static const QuestionPool none;
   if (!m_questions) {
     UtilityExtensions::TryOrPrint(this, [&] {
-      m_questions = FromJson<QuestionPool>(ReadFileWhole(Content::Path(PackagedQuestionPool)).value_or(""));
+      if (!m_readingQuestions.valid()) ReadPackagedPoolAhead();
+      m_questions = m_readingQuestions.get();
     });
   }
   return m_questions ? *m_questions : none;
