@@ -66,7 +66,8 @@ bool GameManager::IsDesignScene() { return Scene::Name() == AppConstants::LevelD
 
 void GameManager::OnEnable() {
   GameStateChanged().Add(this, &GameManager::OnGameStateChanged);
-  ReadPackagedPoolAhead();
+  // The pool is read while the rest of the scene is made.
+  m_questions.Start(PackagedPoolReader());
 }
 
 void GameManager::OnDisable() { GameStateChanged().Remove(this); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <future>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "app/mono_singleton.h"
 #include "app/user_profile.h"
 #include "engine/content/template.h"
+#include "engine/core/read_ahead.h"
 #include "play/game_state.h"
 #include "play/question.h"
 
@@ -151,8 +152,6 @@ class GameManager : public MonoSingleton<GameManager> {
   void HideGuide();
 
   const QuestionPool& PackagedPool();
-  /// Starts reading the packaged pool on another thread while the rest of the scene is made.
-  void ReadPackagedPoolAhead();
   /// An empty record when there is none.
   Question FindQuestion(int questionNo);
 
@@ -206,9 +205,9 @@ class GameManager : public MonoSingleton<GameManager> {
   Ref<Node> targetPointBrainsForSettingsPanel, targetPointBrains;
 
   GameState m_state = GameState::Idle;
-  std::optional<QuestionPool> m_questions;
-  /// The packaged pool being read, from the moment the game manager is enabled until the map first asks.
-  std::future<std::optional<QuestionPool>> m_readingQuestions;
+  /// Read from the moment the game manager is enabled, for the map's first ask.
+  ReadAhead<std::optional<QuestionPool>> m_questions;
+  static std::function<std::optional<QuestionPool>()> PackagedPoolReader();
   std::vector<DailyQuestion> m_dailyQuestions;
   Template currentLevelPrefab, dailyChallengePrefab;
   Ref<Node> currentLevelGO, dailyChallengeGO;

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <future>
-
 #include "app/app_constants.h"
 #include "app/files/file_utilities.h"
 #include "app/util/utility_extensions.h"
@@ -29,22 +27,17 @@ int DayOfMonth(const std::string& date) {
 
 }  // namespace
 
-void GameManager::ReadPackagedPoolAhead() {
-  if (m_questions || m_readingQuestions.valid()) return;
-  m_readingQuestions = std::async(std::launch::async, [file = Content::Path(PackagedQuestionPool)] {
+std::function<std::optional<QuestionPool>()> GameManager::PackagedPoolReader() {
+  return [file = Content::Path(PackagedQuestionPool)] {
     return FromJson<QuestionPool>(ReadFileWhole(file).value_or(""));
-  });
+  };
 }
 
 const QuestionPool& GameManager::PackagedPool() {
   static const QuestionPool none;
-  if (!m_questions) {
-    UtilityExtensions::TryOrPrint(this, [&] {
-      if (!m_readingQuestions.valid()) ReadPackagedPoolAhead();
-      m_questions = m_readingQuestions.get();
-    });
-  }
-  return m_questions ? *m_questions : none;
+  const std::optional<QuestionPool>* pool = nullptr;
+  UtilityExtensions::TryOrPrint(this, [&] { pool = &m_questions.Get(PackagedPoolReader()); });
+  return pool && *pool ? **pool : none;
 }
 
 const std::vector<Question>& GameManager::Questions() { return PackagedPool().Questions; }

@@ -2,9 +2,8 @@
 
 #include <fribidi.h>
 
-#include <future>
-
 #include "engine/content/template.h"
+#include "engine/core/read_ahead.h"
 #include "engine/localization/language_source.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
@@ -20,24 +19,14 @@ struct Store {
 };
 
 /// Apart from the store, so that it is read only when a text is wanted or has been read ahead.
-class EnglishTexts {
- public:
-  const TextTable& Table() {
-    if (!m_table) m_table = m_reading.valid() ? m_reading.get() : Read(File());
-    return *m_table;
-  }
-  void ReadAhead() {
-    if (!m_table && !m_reading.valid()) m_reading = std::async(std::launch::async, Read, File());
-  }
+struct EnglishTexts {
+  ReadAhead<TextTable> table;
 
- private:
-  static std::filesystem::path File() { return Content::Path(Localization::EnglishTable); }
-  static TextTable Read(const std::filesystem::path& file) {
-    return ParseTextTable(ReadFileWhole(file).value_or(""));
+  static std::function<TextTable()> Reader() {
+    return [file = Content::Path(Localization::EnglishTable)] {
+      return ParseTextTable(ReadFileWhole(file).value_or(""));
+    };
   }
-
-  std::optional<TextTable> m_table;
-  std::future<TextTable> m_reading;
 };
 
 std::string ShapeLine(std::string_view line) {
@@ -108,10 +97,10 @@ std::optional<std::string> Find(const std::string& key) {
     if (source->language != language) continue;
     if (std::optional<std::string> text = findIn(source->Load())) return text;
   }
-  return findIn(PerRun<EnglishTexts>().Table());
+  return findIn(PerRun<EnglishTexts>().table.Get(EnglishTexts::Reader()));
 }
 
-void ReadAhead() { PerRun<EnglishTexts>().ReadAhead(); }
+void ReadAhead() { PerRun<EnglishTexts>().table.Start(EnglishTexts::Reader()); }
 
 std::string Translate(const std::string& key) { return Translate(key, key); }
 
