@@ -84,17 +84,21 @@ class Library::Reader {
       m_reading.insert(file);
       lock.unlock();
       std::optional<Data> data;
-      std::vector<std::string> names;
+      std::vector<fs::path> used;
       try {
         data = Data::Load(file);
+        std::vector<std::string> names;
         GatherUsedParts(*data, names);
+        for (const std::string& name : names) {
+          fs::path part = m_parts / (name + ".yaml");
+          if (fs::exists(part)) used.push_back(std::move(part));
+        }
       } catch (const std::exception&) {
         data.reset();
       }
       lock.lock();
-      for (const std::string& name : names) {
-        fs::path part = m_parts / (name + ".yaml");
-        if (m_seen.insert(part).second && fs::exists(part)) m_waiting.push_back(std::move(part));
+      for (fs::path& part : used) {
+        if (m_seen.insert(part).second) m_waiting.push_back(std::move(part));
       }
       m_reading.erase(file);
       m_done.emplace(file, std::move(data));

@@ -88,7 +88,6 @@ void RasterPool::Finish() {
     const Job* job = nullptr;
     if (!m_done.empty()) {
       done.swap(m_done);
-      m_waitingPixels = 0;
       m_jobAdded.notify_all();
     } else if (m_next < m_jobs.size()) {
       job = &m_jobs[m_next++];
@@ -116,15 +115,15 @@ void RasterPool::Work() {
     m_jobAdded.wait(lock, [this] {
       if (m_stopping) return true;
       if (m_next == m_jobs.size()) return false;
-      const Job& next = m_jobs[m_next];
-      return m_done.empty() || m_waitingPixels + PixelsOf(next) <= MostWaitingPixels;
+      size_t waiting = PixelsOf(m_jobs[m_next]);
+      for (const Done& done : m_done) waiting += PixelsOf(*done.job);
+      return m_done.empty() || waiting <= MostWaitingPixels;
     });
     if (m_stopping) return;
     const Job& job = m_jobs[m_next++];
     lock.unlock();
     Done done = Make(job);
     lock.lock();
-    m_waitingPixels += PixelsOf(job);
     m_done.push_back(std::move(done));
     m_jobDone.notify_one();
   }

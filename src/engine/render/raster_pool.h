@@ -66,8 +66,6 @@ class RasterPool {
   std::deque<Job> m_jobs;
   size_t m_next = 0;
   std::vector<Done> m_done;
-  /// Of the rasters in `m_done`.
-  size_t m_waitingPixels = 0;
   bool m_stopping = false;
   /// Made with the first drawing, in the data folder, and pruned once the launch's drawings are made.
   std::optional<RasterStore> m_store;
