@@ -142,6 +142,26 @@ TEST_F(RenderTest, AWorldWithSolidsShadowsAndLiquidReachesItsImage) {
   EXPECT_THAT(picture->GetPixel(500, 800), Looks(Red));
 }
 
+// The screen may show a world's picture from the frame before, so as not to wait for the one being drawn, but
+// never one from before a pause in which the world was not shown.
+TEST_F(RenderTest, AWorldOnScreenIsAtMostAFrameBehindAndNeverShowsAnOlderPicture) {
+  const Ref<Node> view = MakeOnCanvas("{size: 1000, RawImage: {renderTexture: World}}");
+  Make(R"(children:
+    - {at: [0, 0, -10], Camera: {targetTexture: {name: World, size: 1000}}}
+    - {name: Box, MeshRenderer: {mesh: {shape: Quad, size: 20}, color: '#FF0000'}})");
+  const Ref<MeshRenderer> box = Get<MeshRenderer>("Box");
+  ExpectPicture({{{0, 0}, Red}});
+  box->SetColor(Green);
+  Shoot(270);
+  ExpectPicture({{{0, 0}, Green}});
+
+  view->SetActive(false);
+  ExpectPicture({});
+  box->SetColor(Blue);
+  view->SetActive(true);
+  ExpectPicture({{{0, 0}, Blue}});
+}
+
 TEST_F(RenderTest, ATextureShowsItsChangesAndSurvivesAPngFile) {
   const auto texture = std::make_shared<Texture>(2, 40, Red);
   MakeOnCanvas("{size: [400, 800], RawImage: {}}")->Get<RawImage>()->texture = texture;

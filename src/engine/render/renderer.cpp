@@ -67,6 +67,7 @@ class Renderer {
  public:
   void DrawScreen(Viewport viewport) {
     const Vec2 screen = Host::Current().ScreenSize(), pixels(viewport.width, viewport.height);
+    ++m_frame;
     Begin(pixels.y / screen.y);
 
     m_overlay.Restart();
@@ -106,14 +107,22 @@ class Renderer {
 
   const GpuTarget* Find(const RenderTexture& texture) const {
     const auto found = m_targets.find(&texture);
-    return found != m_targets.end() && found->second.source ? found->second.gpu.get() : nullptr;
+    return found != m_targets.end() && found->second.source ? found->second.latest.get() : nullptr;
   }
 
  private:
   struct Target {
     Ref<const RenderTexture> source;
-    std::unique_ptr<GpuTarget> gpu;
+    /// The last picture drawn, and the one before it. While the driver may still be making the last, the
+    /// screen shows the one before, if it is the previous frame's, rather than wait for it.
+    std::unique_ptr<GpuTarget> latest, before;
+    /// The frames in which they were drawn.
+    int latestIn = 0, beforeIn = 0;
     bool fresh = false, busy = false;
+
+    const GpuTarget* Shown(int frame) const {
+      return latestIn == frame && before && beforeIn == frame - 1 ? before.get() : latest.get();
+    }
   };
 
   static bool IsOverlay(const Canvas& canvas) {
@@ -144,7 +153,8 @@ class Renderer {
       if (camera->targetTexture.get() == &texture) cameras.push_back(camera);
     }
     if (!target.fresh && !cameras.empty()) DrawInto(texture, cameras);
-    return target.gpu && !target.busy ? target.gpu->Colors().Id() : 0;
+    const GpuTarget* shown = target.busy ? nullptr : target.Shown(m_frame);
+    return shown ? shown->Colors().Id() : 0;
   }
 
   void DrawInto(const RenderTexture& texture, const std::vector<const Camera*>& cameras) {
@@ -156,14 +166,19 @@ class Renderer {
     const float resolution = meshes && m_resolution < 1 ? std::min(1.5f * m_resolution, 1.f) : m_resolution;
     const Vec2 pixels = glm::clamp(glm::round(texture.size * resolution), 1.f, 4096.f);
     Target& target = m_targets[&texture];
-    if (!target.gpu || Vec2(target.gpu->Area().width, target.gpu->Area().height) != pixels) {
-      target = {texture, std::make_unique<GpuTarget>(pixels.x, pixels.y)};
-    }
+    target.source = texture;
+    std::swap(target.latest, target.before);
+    target.beforeIn = std::exchange(target.latestIn, m_frame);
+    const auto fits = [&](const std::unique_ptr<GpuTarget>& gpu) {
+      return gpu && Vec2(gpu->Area().width, gpu->Area().height) == pixels;
+    };
+    if (!fits(target.latest)) target.latest = std::make_unique<GpuTarget>(pixels.x, pixels.y);
+    if (!fits(target.before)) target.before.reset();
     target.fresh = target.busy = true;
     DrawList list{Color{0, 0, 0, 0}};
     for (const Camera* camera : cameras) {
       PaintCamera(*camera, list, pixels);
-      Submit(list, *target.gpu);
+      Submit(list, *target.latest);
       list.Restart();
     }
     target.busy = false;
@@ -243,6 +258,8 @@ class Renderer {
   std::vector<Ref<Canvas>> m_canvases;
   /// Drawn pixels per pixel of the game.
   float m_resolution = 1;
+  /// Counts the screen's drawings.
+  int m_frame = 0;
 };
 
 /// Null when the host has no graphics.
