@@ -67,7 +67,7 @@ bool GameManager::IsDesignScene() { return Scene::Name() == AppConstants::LevelD
 void GameManager::OnEnable() {
   GameStateChanged().Add(this, &GameManager::OnGameStateChanged);
   // The pool is read while the rest of the scene is made.
-  m_questions.Start(PackagedPoolReader());
+  m_questions.Start();
 }
 
 void GameManager::OnDisable() { GameStateChanged().Remove(this); }

@@ -206,7 +206,7 @@ class GameManager : public MonoSingleton<GameManager> {
 
   GameState m_state = GameState::Idle;
   /// Read from the moment the game manager is enabled, for the map's first ask.
-  ReadAhead<std::optional<QuestionPool>> m_questions;
+  ReadAhead<std::optional<QuestionPool>> m_questions{PackagedPoolReader()};
   static std::function<std::optional<QuestionPool>()> PackagedPoolReader();
   std::vector<DailyQuestion> m_dailyQuestions;
   Template currentLevelPrefab, dailyChallengePrefab;

@@ -36,7 +36,7 @@ std::function<std::optional<QuestionPool>()> GameManager::PackagedPoolReader() {
 const QuestionPool& GameManager::PackagedPool() {
   static const QuestionPool none;
   const std::optional<QuestionPool>* pool = nullptr;
-  UtilityExtensions::TryOrPrint(this, [&] { pool = &m_questions.Get(PackagedPoolReader()); });
+  UtilityExtensions::TryOrPrint(this, [&] { pool = &m_questions.Get(); });
   return pool && *pool ? **pool : none;
 }
 

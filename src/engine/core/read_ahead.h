@@ -13,16 +13,19 @@ namespace mindloft {
 template <class T>
 class ReadAhead {
  public:
-  void Start(std::function<T()> make) {
-    if (!m_value && !m_making.valid()) m_making = std::async(std::launch::async, std::move(make));
+  explicit ReadAhead(std::function<T()> make) : m_make(std::move(make)) {}
+
+  void Start() {
+    if (!m_value && !m_making.valid()) m_making = std::async(std::launch::async, m_make);
   }
-  /// Waits for the value that `Start` began, or has `make` make it here.
-  const T& Get(const std::function<T()>& make) {
-    if (!m_value) m_value = m_making.valid() ? m_making.get() : make();
+  /// Waits for the value that `Start` began, or makes it here.
+  const T& Get() {
+    if (!m_value) m_value = m_making.valid() ? m_making.get() : m_make();
     return *m_value;
   }
 
  private:
+  std::function<T()> m_make;
   std::optional<T> m_value;
   /// Waited for if it is dropped first.
   std::future<T> m_making;

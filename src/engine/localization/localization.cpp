@@ -20,13 +20,9 @@ struct Store {
 
 /// Apart from the store, so that it is read only when a text is wanted or has been read ahead.
 struct EnglishTexts {
-  ReadAhead<TextTable> table;
-
-  static std::function<TextTable()> Reader() {
-    return [file = Content::Path(Localization::EnglishTable)] {
-      return ParseTextTable(ReadFileWhole(file).value_or(""));
-    };
-  }
+  ReadAhead<TextTable> table{[file = Content::Path(Localization::EnglishTable)] {
+    return ParseTextTable(ReadFileWhole(file).value_or(""));
+  }};
 };
 
 std::string ShapeLine(std::string_view line) {
@@ -97,10 +93,10 @@ std::optional<std::string> Find(const std::string& key) {
     if (source->language != language) continue;
     if (std::optional<std::string> text = findIn(source->Load())) return text;
   }
-  return findIn(PerRun<EnglishTexts>().table.Get(EnglishTexts::Reader()));
+  return findIn(PerRun<EnglishTexts>().table.Get());
 }
 
-void ReadAhead() { PerRun<EnglishTexts>().table.Start(EnglishTexts::Reader()); }
+void ReadAhead() { PerRun<EnglishTexts>().table.Start(); }
 
 std::string Translate(const std::string& key) { return Translate(key, key); }
 
